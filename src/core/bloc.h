@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantMap>
+
+#include <utility>
+#include <variant>
+
+/// What QML sees of a state controller: the current state as a map (its `type` plus its fields
+/// for display), and a signal for every emitted state.
+class BlocBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap state READ stateMap NOTIFY stateChanged)
+
+public:
+    [[nodiscard]] QVariantMap stateMap() const { return m_stateMap; }
+
+signals:
+    /// Emitted once for every state the controller emits, in order.
+    void stateChanged(const QVariantMap &state);
+
+protected:
+    explicit BlocBase(QVariantMap initial, QObject *parent = nullptr);
+    void publish(QVariantMap state);
+
+private:
+    QVariantMap m_stateMap;
+};
+
+/// A state controller. `State` is a std::variant of state structs, each with a `type` name, an
+/// `operator==` over its equality list and, when it carries data, `QVariantMap fields()`.
+/// Every event starts its handler at once; handlers overlap and are never queued or cancelled.
+/// Once the first state has been emitted, a state equal to the current one is dropped.
+template <typename Event, typename State> class Bloc : public BlocBase {
+public:
+    [[nodiscard]] const State &state() const { return m_state; }
+
+    /// Starts the event's handler; it runs until its first wait before this returns.
+    void add(Event event) { handle(std::move(event)); }
+
+protected:
+    explicit Bloc(State initial, QObject *parent = nullptr)
+        : BlocBase(toMap(initial), parent)
+        , m_state(std::move(initial))
+    {
+    }
+
+    /// Dispatches one event to its handler; the returned task runs detached.
+    virtual QCoro::Task<> handle(Event event) = 0;
+
+    void emitState(State next)
+    {
+        if (m_emitted && next == m_state)
+            return;
+        m_emitted = true;
+        m_state = std::move(next);
+        publish(toMap(m_state));
+    }
+
+private:
+    static QVariantMap toMap(const State &state)
+    {
+        return std::visit(
+            [](const auto &s) {
+                QVariantMap map;
+                if constexpr (requires { s.fields(); })
+                    map = s.fields();
+                map.insert(QStringLiteral("type"), QString::fromLatin1(s.type));
+                return map;
+            },
+            state);
+    }
+
+    State m_state;
+    bool m_emitted = false;
+};

@@ -1,0 +1,58 @@
+#include "core/failure.h"
+
+JsonFailure::JsonFailure(Json value)
+    : std::runtime_error(value.dump(-1, ' ', false, Json::error_handler_t::replace))
+    , m_value(std::move(value))
+{
+}
+
+TextFailure::TextFailure(const QString &text)
+    : std::runtime_error(text.toStdString())
+{
+}
+
+Json errorMap(const QString &message)
+{
+    return Json{{"message", message.toStdString()}};
+}
+
+void raiseErrorMap(const QString &message)
+{
+    throw JsonFailure(errorMap(message));
+}
+
+std::exception_ptr unregisteredDevice()
+{
+    return std::make_exception_ptr(JsonFailure(errorMap(QStringLiteral("Please register this device."))));
+}
+
+void raiseFailingBody(Json body, int status)
+{
+    if (body.is_null())
+        throw std::runtime_error("The server answered with status " + std::to_string(status) +
+                                 " and no details.");
+    throw JsonFailure(std::move(body));
+}
+
+QString describe(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+Json errorMapOf(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const JsonFailure &raised) {
+        if (raised.value().is_object())
+            return raised.value();
+    } catch (...) {
+    }
+    return errorMap(describe(failure));
+}

@@ -1,0 +1,124 @@
+#include "core/iso_date.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <stdexcept>
+
+namespace iso_date {
+namespace {
+
+const QRegularExpression &isoPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4})-?(\d{2})-?(\d{2}))"                                   // date
+                       R"((?:[T ](\d{2})(?::?(\d{2})(?::?(\d{2})(?:[.,](\d{1,9}))?)?)?)" // time
+                       R"((Z|[+-]\d{2}(?::?\d{2})?)?)?$)"));                             // zone
+    return pattern;
+}
+
+int offsetSeconds(const QString &zone)
+{
+    const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
+    const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+    const int hours = digits.left(2).toInt();
+    const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
+    return sign * (hours * 3600 + minutes * 60);
+}
+
+constexpr std::array<const char *, 12> monthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
+constexpr std::array<const char *, 7> dayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                               "Friday", "Saturday", "Sunday"};
+
+QString padded(int value, qsizetype width)
+{
+    return QStringLiteral("%1").arg(value, static_cast<int>(width), 10, QLatin1Char('0'));
+}
+
+QString name(const char *full, qsizetype count)
+{
+    const QString text = QString::fromLatin1(full);
+    return count >= 4 ? text : text.left(3);
+}
+
+QString field(QChar letter, qsizetype count, const QDate &date, const QTime &time)
+{
+    switch (letter.unicode()) {
+    case 'y':
+        return count == 2 ? padded(date.year() % 100, 2) : padded(date.year(), count);
+    case 'M':
+    case 'L':
+        return count >= 3 ? name(monthNames[date.month() - 1], count) : padded(date.month(), count);
+    case 'd':
+        return padded(date.day(), count);
+    case 'E':
+        return name(dayNames[date.dayOfWeek() - 1], count);
+    case 'h':
+        return padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, count);
+    case 'H':
+        return padded(time.hour(), count);
+    case 'm':
+        return padded(time.minute(), count);
+    case 's':
+        return padded(time.second(), count);
+    case 'a':
+        return time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+    default:
+        throw std::invalid_argument("unsupported date pattern letter '" + QString(letter).toStdString() +
+                                    "'");
+    }
+}
+
+} // namespace
+
+QDateTime parse(const QString &text)
+{
+    const auto fail = [&text]() -> QDateTime {
+        throw std::invalid_argument("Invalid date format: \"" + text.toStdString() + "\"");
+    };
+    const QRegularExpressionMatch match = isoPattern().match(text);
+    if (!match.hasMatch())
+        return fail();
+
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const QString fraction = match.captured(7).leftJustified(3, QLatin1Char('0')).left(3);
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(),
+                     fraction.toInt());
+    if (!date.isValid() || !time.isValid())
+        return fail();
+
+    const QString zone = match.captured(8);
+    if (zone.isEmpty())
+        return QDateTime(date, time, Qt::LocalTime);
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds(zone));
+}
+
+QString format(const QDateTime &value, const QString &pattern)
+{
+    const QDate date = value.date();
+    const QTime time = value.time();
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = pattern.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype stop = end < 0 ? pattern.size() : end;
+            out += stop == i + 1 ? QStringLiteral("'") : pattern.mid(i + 1, stop - i - 1);
+            i = stop + 1;
+        } else if (c.isLetter()) {
+            qsizetype count = 1;
+            while (i + count < pattern.size() && pattern.at(i + count) == c)
+                ++count;
+            out += field(c, count, date, time);
+            i += count;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace iso_date

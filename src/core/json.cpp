@@ -1,0 +1,43 @@
+#include "core/json.h"
+
+#include "core/iso_date.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace json {
+
+Json parse(const QString &text)
+{
+    return Json::parse(text.toStdString());
+}
+
+QString dump(const Json &value)
+{
+    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::optional<QString> optionalText(const Json &object, std::string_view key)
+{
+    const auto member = object.find(key);
+    if (member == object.end() || member->is_null())
+        return std::nullopt;
+    if (!member->is_string())
+        throw std::invalid_argument("\"" + std::string(key) + "\" must be text, got " + member->type_name());
+    return QString::fromStdString(member->get<std::string>());
+}
+
+std::optional<QDateTime> optionalDate(const Json &object, std::string_view key)
+{
+    const std::optional<QString> text = optionalText(object, key);
+    if (!text)
+        return std::nullopt;
+    return iso_date::parse(*text);
+}
+
+bool sameContent(const Json &a, const Json &b)
+{
+    return nlohmann::json(a) == nlohmann::json(b);
+}
+
+} // namespace json

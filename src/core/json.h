@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+/// Member order matters: request bodies and the stored employee form are ordered.
+using Json = nlohmann::ordered_json;
+
+namespace json {
+
+/// Parses any top-level JSON value; throws nlohmann's parse_error on anything else.
+[[nodiscard]] Json parse(const QString &text);
+
+/// Compact JSON text; invalid UTF-8 in strings is replaced rather than thrown on.
+[[nodiscard]] QString dump(const Json &value);
+
+/// A member that must be text or null; absent and null both give nothing.
+[[nodiscard]] std::optional<QString> optionalText(const Json &object, std::string_view key);
+
+/// A member that must hold an ISO 8601 text or null; absent and null both give nothing.
+[[nodiscard]] std::optional<QDateTime> optionalDate(const Json &object, std::string_view key);
+
+/// Compares by content with objects as maps (same keys, equal values) whatever their order.
+[[nodiscard]] bool sameContent(const Json &a, const Json &b);
+
+} // namespace json

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+// keys used by the application
+namespace StorageKeys {
+inline constexpr char deviceCode[] = "device_code";
+inline constexpr char token[] = "token";
+inline constexpr char employee[] = "employee";
+} // namespace StorageKeys
+
+/// The application's persistent values: text under text keys in the per-user secure store file.
+/// Holds no state of its own; every instance works on the same file. Failures reach the awaiting
+/// caller as the store's exceptions.
+class StorageRepository {
+public:
+    /// The store in the per-user application-support folder, resolved at each operation.
+    StorageRepository();
+    /// The store in `folder`.
+    explicit StorageRepository(std::filesystem::path folder);
+
+    /// The value under `key`, or nothing.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> getKey(QString key) const;
+    /// The access token of the logged-in employee, or nothing.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> getToken() const;
+    /// Stores `value` under `key`, replacing any earlier value.
+    QCoro::Task<> setKey(QString key, QString value) const;
+    /// Removes the access token.
+    QCoro::Task<> deleteToken() const;
+
+private:
+    std::optional<std::filesystem::path> m_folder; // nothing: the per-user folder
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+/// The store's file decrypts to something other than a UTF-8 JSON object.
+class StoreFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A small store of text values under text keys, kept encrypted for the current OS user in one file.
+/// Every operation works on the whole file and nothing is cached, so the file is the only state.
+/// A file that cannot be decrypted or decoded is deleted and the operation throws.
+class SecureStore {
+public:
+    /// The name of the store's file inside its folder.
+    static constexpr char fileName[] = "pellum_store.dat";
+    /// The key that deleteToken() removes.
+    static constexpr char tokenKey[] = "token";
+
+    /// A store whose file lives in `folder`; the folder is created by the first write.
+    explicit SecureStore(std::filesystem::path folder);
+
+    /// The value under `key`, or nothing. A file that exists but cannot be read counts as empty.
+    [[nodiscard]] std::optional<std::string> get(const std::string &key) const;
+    /// Stores `value` under `key`, replacing any earlier value. Throws, leaving the file as it was,
+    /// when the file exists but cannot be read or cannot be replaced.
+    void set(const std::string &key, const std::string &value) const;
+    /// Removes the token; the file is not rewritten when there is none.
+    void deleteToken() const;
+
+    /// The store's file.
+    [[nodiscard]] std::filesystem::path filePath() const;
+
+private:
+    std::filesystem::path m_folder;
+};

@@ -1,0 +1,14 @@
+#include "qml_module.h"
+
+#include <QQmlEngine>
+
+// Generated with the QML module; taking its address keeps the static library's types linked in.
+void qml_register_types_Pellum();
+
+void useQmlModule(QQmlEngine &engine)
+{
+    volatile auto registration = &qml_register_types_Pellum;
+    Q_UNUSED(registration);
+    // Qt 6.4 does not put the module's resource prefix on the import path by itself.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}

@@ -1,0 +1,216 @@
+#include "data/repositories/storage.repository.h"
+#include "features/employee/bloc/employee_bloc.h"
+
+#include "support/await_task.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using test::await;
+
+namespace {
+
+const char *loginAnswer = R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "E-1023"},
+    "attendance": [{"check_in_time": "2024-05-17 09:00:00"}]})";
+
+QStringList typesOf(const QSignalSpy &spy)
+{
+    QStringList types;
+    for (const QList<QVariant> &emission : spy)
+        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
+    return types;
+}
+
+std::optional<QString> storedToken()
+{
+    return await(StorageRepository().getToken());
+}
+
+} // namespace
+
+class TestEmployeeBloc : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempStore> m_store;
+    std::unique_ptr<test::FakeServer> m_server;
+
+    void registerDevice()
+    {
+        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<test::TempStore>();
+        m_server = std::make_unique<test::FakeServer>();
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void startsInitialAndLoggedOut()
+    {
+        const EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        QVERIFY(std::holds_alternative<EmployeeInitial>(bloc.state()));
+        QCOMPARE(bloc.stateMap().value(QStringLiteral("type")), QStringLiteral("EmployeeInitial"));
+        QVERIFY(!bloc.isLoggedIn());
+    }
+
+    void loginLoadsTheEmployee()
+    {
+        registerDevice();
+        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+        bloc.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded"}));
+        QVERIFY(bloc.isLoggedIn());
+        QCOMPARE(std::get<EmployeeLoaded>(bloc.state()).employee->name(), QStringLiteral("Asha Rao"));
+        const QVariantMap shown = bloc.stateMap();
+        QCOMPARE(shown.value(QStringLiteral("name")), QStringLiteral("Asha Rao"));
+        QCOMPARE(shown.value(QStringLiteral("isCheckedIn")), true);
+    }
+
+    void failuresBecomeErrorMaps_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no device code")
+            << false << true << 200 << QByteArray() << R"({"message":"Please register this device."})";
+        QTest::newRow("the server's object, unchanged")
+            << true << true << 401 << QByteArray(R"({"message":"Wrong PIN","attempts":2})")
+            << R"({"message":"Wrong PIN","attempts":2})";
+        QTest::newRow("array body: described")
+            << true << true << 500 << QByteArray("[1,2]") << R"({"message":"[1,2]"})";
+        QTest::newRow("unreachable: the connection failure")
+            << true << false << 0 << QByteArray() << R"({"message":"Connection refused"})";
+    }
+    void failuresBecomeErrorMaps()
+    {
+        QFETCH(bool, registered);
+        QFETCH(bool, reachable);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        if (registered)
+            registerDevice();
+        m_server->answer("POST", "/api/login", {status, body.toStdString()});
+        EmployeeBloc bloc{
+            AuthRepository(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl())};
+        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
+        QCOMPARE(QString::fromStdString(std::get<EmployeeError>(bloc.state()).error.dump()), error);
+        QVERIFY(!bloc.isLoggedIn());
+    }
+
+    void markingAttendanceLogsOut()
+    {
+        registerDevice();
+        await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
+        m_server->answer("POST", "/api/employee/mark-attendance", {200, R"({"message":"Checked in"})"});
+        m_server->answer("POST", "/logout", {500, "<html>"});
+        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+        bloc.markAttendance();
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(typesOf(spy), (QStringList{"MarkingAttendance", "AttendanceMarked"}));
+        QCOMPARE(storedToken(), std::nullopt);
+        QCOMPARE(m_server->requests().size(), size_t(2));
+    }
+
+    void attendanceNotFoundSkipsTheLogout()
+    {
+        registerDevice();
+        await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
+        m_server->answer("POST", "/api/employee/mark-attendance", {404, "not json"});
+        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+        bloc.markAttendance();
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(typesOf(spy), (QStringList{"MarkingAttendance", "EmployeeError"}));
+        QCOMPARE(spy.at(1).at(0).toMap().value(QStringLiteral("message")),
+                 QStringLiteral("Employee not found"));
+        QCOMPARE(m_server->requests().size(), size_t(1));
+        QCOMPARE(storedToken(), QStringLiteral("tok-1"));
+    }
+
+    void logoutOutcomes_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<bool>("tokenKept");
+        QTest::newRow("answered") << true << QStringList{"EmployeeLoading", "EmployeeUnAuthenticated"}
+                                  << false;
+        QTest::newRow("unreachable") << false << QStringList{"EmployeeLoading", "EmployeeError"} << true;
+    }
+    void logoutOutcomes()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(QStringList, types);
+        QFETCH(bool, tokenKept);
+        registerDevice();
+        await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
+        m_server->answer("POST", "/logout", {200, "{}"});
+        EmployeeBloc bloc{
+            AuthRepository(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl())};
+        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+        bloc.logout();
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(typesOf(spy), types);
+        QCOMPARE(storedToken().has_value(), tokenKept);
+    }
+
+    void equalStatesAreNotEmittedTwice()
+    {
+        registerDevice();
+        m_server->answer("POST", "/api/login", {401, R"({"message":"Wrong PIN"})"});
+        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+
+        // One after the other: a loading state stands between the two equal errors.
+        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(spy.count(), 2);
+        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(spy.count(), 4);
+        QCOMPARE(typesOf(spy),
+                 (QStringList{"EmployeeLoading", "EmployeeError", "EmployeeLoading", "EmployeeError"}));
+
+        // Overlapping: one loading state, then the second equal error is dropped.
+        spy.clear();
+        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(m_server->requests().size(), size_t(4));
+        QTRY_COMPARE(spy.count(), 2);
+        QTest::qWait(50);
+        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
+    }
+
+    void overlappingLoginsEachLoadTheirRecord()
+    {
+        registerDevice();
+        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        // Two records are two different objects, so both loaded states are emitted.
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded", "EmployeeLoaded"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEmployeeBloc)
+#include "tst_employee_bloc.moc"

@@ -1,0 +1,375 @@
+#include "core/server_request.h"
+#include "data/repositories/auth.repository.h"
+#include "data/repositories/device.repository.h"
+#include "data/repositories/employee.repository.h"
+#include "data/repositories/storage.repository.h"
+
+#include "support/await_task.h"
+#include "support/failure_kind.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QTest>
+
+#include <memory>
+
+using test::await;
+using test::outcomeOf;
+
+namespace {
+
+constexpr char deviceCode[] = "01hzx3k5q8r7n2m4p6t9v0w1yb";
+
+const char *loginAnswer = R"({"access_token": "tok-123",
+    "employee": {"name": "Asha Rao", "code": "E-1023", "designation": "Engineer", "birth_date": "1990-05-17"},
+    "attendance": []})";
+
+std::optional<QString> stored(const char *key)
+{
+    return await(StorageRepository().getKey(QString::fromLatin1(key)));
+}
+
+void store(const char *key, const QString &value)
+{
+    await(StorageRepository().setKey(QString::fromLatin1(key), value));
+}
+
+} // namespace
+
+class TestRequests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempStore> m_store;
+    std::unique_ptr<test::FakeServer> m_server;
+
+    void answer(const std::string &method, const std::string &path, int status, const std::string &body,
+                const std::string &contentType = "application/json")
+    {
+        m_server->answer(method, path, {status, body, contentType});
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<test::TempStore>();
+        m_server = std::make_unique<test::FakeServer>();
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void headerSetsAreInOrder_data()
+    {
+        QTest::addColumn<bool>("employee");
+        QTest::addColumn<bool>("hasBody");
+        QTest::addColumn<QList<QByteArray>>("names");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::newRow("device, body") << false << true << QList<QByteArray>{"Content-Type", "X-Device-Code"}
+                                      << QByteArray("application/json; charset=utf-8");
+        QTest::newRow("employee, no body")
+            << true << false << QList<QByteArray>{"Content-Type", "Authorization", "X-Device-Code"}
+            << QByteArray("application/json");
+    }
+    void headerSetsAreInOrder()
+    {
+        QFETCH(bool, employee);
+        const HeaderSet set = employee ? HeaderSet::Employee : HeaderSet::Device;
+        QFETCH(bool, hasBody);
+        QFETCH(QList<QByteArray>, names);
+        QFETCH(QByteArray, contentType);
+        // An empty device code still goes out, as an empty header.
+        const QNetworkRequest request =
+            buildNetworkRequest(QStringLiteral("https://hr.example/x"), set, QString(), QString(), hasBody);
+        QCOMPARE(request.rawHeaderList(), names);
+        QCOMPARE(request.rawHeader("X-Device-Code"), QByteArray(""));
+        QCOMPARE(request.rawHeader("Content-Type"), contentType);
+        if (set == HeaderSet::Employee)
+            QCOMPARE(request.rawHeader("Authorization"), QByteArray("Bearer "));
+    }
+
+    void noDeviceCodeSendsNothing_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("expected");
+        const QString unregistered = QStringLiteral(R"(json:{"message":"Please register this device."})");
+        QTest::newRow("checkRegistration") << 0 << "text:This device is not registered.";
+        QTest::newRow("getDeviceLogoUrl") << 1 << "text:This device is not registered.";
+        QTest::newRow("login") << 2 << unregistered;
+        QTest::newRow("logout") << 3 << unregistered;
+        QTest::newRow("markAttendance") << 4 << unregistered;
+    }
+    void noDeviceCodeSendsNothing()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, expected);
+        store(StorageKeys::token, QStringLiteral("tok"));
+        const QString base = m_server->baseUrl();
+        const QString outcome = outcomeOf([&] {
+            switch (function) {
+            case 0:
+                (void)await(DeviceRepository(base).checkRegistration());
+                break;
+            case 1:
+                (void)await(DeviceRepository(base).getDeviceLogoUrl());
+                break;
+            case 2:
+                (void)await(AuthRepository(base).login(QStringLiteral("E1"), QStringLiteral("1")));
+                break;
+            case 3:
+                await(AuthRepository(base).logout());
+                break;
+            default:
+                (void)await(EmployeeRepository(base).markAttendance());
+                break;
+            }
+        });
+        QCOMPARE(outcome, expected);
+        QVERIFY(m_server->requests().empty());
+        QCOMPARE(stored(StorageKeys::token), QStringLiteral("tok"));
+    }
+
+    void loginSendsCredentialsAndStoresTheSession()
+    {
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        answer("POST", "/api/login", 200, loginAnswer);
+        const Employee employee = await(
+            AuthRepository(m_server->baseUrl()).login(QStringLiteral(" E-1023 "), QStringLiteral("0042")));
+
+        QCOMPARE(employee.name(), QStringLiteral("Asha Rao"));
+        QVERIFY(!employee.isCheckedIn());
+        const auto requests = m_server->requests();
+        QCOMPARE(requests.size(), size_t(1));
+        const auto &request = requests.front();
+        QCOMPARE(request.path, "/api/login");
+        QCOMPARE(request.body, R"({"emp_code":" E-1023 ","pin":"0042"})");
+        QCOMPARE(request.header("Content-Type"), "application/json; charset=utf-8");
+        QCOMPARE(request.header("X-Device-Code"), deviceCode);
+        QCOMPARE(request.header("Authorization"), "<absent>");
+        QCOMPARE(stored(StorageKeys::token), QStringLiteral("tok-123"));
+        QCOMPARE(stored(StorageKeys::employee),
+                 QStringLiteral(
+                     R"({"employee":{"name":"Asha Rao","father_name":null,"gender":null,"address":null,)"
+                     R"("phone":null,"email":null,"designation":"Engineer","code":"E-1023","country":null,)"
+                     R"("birth_date":"1990-05-17","joining_date":null}})"));
+    }
+
+    void loginFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("tokenStored");
+        QTest::newRow("401 with the server's object")
+            << 401 << QByteArray(R"({"message":"Wrong PIN","code":7})")
+            << R"(json:{"message":"Wrong PIN","code":7})" << false;
+        QTest::newRow("404 is like any other status")
+            << 404 << QByteArray(R"({"message":"No such employee"})")
+            << R"(json:{"message":"No such employee"})" << false;
+        QTest::newRow("500 with null")
+            << 500 << QByteArray("null") << R"(json:{"message":"Login failed! Please try again."})" << false;
+        QTest::newRow("500 with a JSON array raised as it is")
+            << 500 << QByteArray("[1]") << "json:[1]" << false;
+        QTest::newRow("500 with an HTML page") << 500 << QByteArray("<html>down</html>") << "other" << false;
+        QTest::newRow("200 without a token") << 200 << QByteArray(R"({"employee":{}})") << "other" << false;
+        QTest::newRow("200 without an employee: token stays")
+            << 200 << QByteArray(R"({"access_token":"tok-new"})") << "other" << true;
+    }
+    void loginFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QFETCH(bool, tokenStored);
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        store(StorageKeys::employee, QStringLiteral("previous"));
+        answer("POST", "/api/login", status, body.toStdString());
+        const QString outcome = outcomeOf([&] {
+            (void)await(AuthRepository(m_server->baseUrl()).login(QStringLiteral("E1"), QStringLiteral("1")));
+        });
+        QCOMPARE(outcome, expected);
+        QCOMPARE(stored(StorageKeys::token).has_value(), tokenStored);
+        QCOMPARE(stored(StorageKeys::employee), QStringLiteral("previous"));
+    }
+
+    void logoutForgetsTheTokenWhateverTheAnswer_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("200") << 200 << QByteArray("{}");
+        QTest::newRow("500 with HTML") << 500 << QByteArray("<html>oops</html>");
+    }
+    void logoutForgetsTheTokenWhateverTheAnswer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        store(StorageKeys::token, QStringLiteral("tok-9"));
+        store(StorageKeys::employee, QStringLiteral("kept"));
+        answer("POST", "/logout", status, body.toStdString(), "text/html");
+        await(AuthRepository(m_server->baseUrl()).logout());
+
+        const auto request = m_server->requests().at(0);
+        QCOMPARE(request.header("Authorization"), "Bearer tok-9");
+        QCOMPARE(request.header("Content-Type"), "application/json");
+        QCOMPARE(request.body, "");
+        QCOMPARE(stored(StorageKeys::token), std::nullopt);
+        QCOMPARE(stored(StorageKeys::employee), QStringLiteral("kept"));
+    }
+
+    void logoutKeepsTheTokenWhenTheServerCannotBeReached()
+    {
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        store(StorageKeys::token, QStringLiteral("tok-9"));
+        QCOMPARE(outcomeOf([] { await(AuthRepository(test::FakeServer::refusingBaseUrl()).logout()); }),
+                 QStringLiteral("other"));
+        QCOMPARE(stored(StorageKeys::token), QStringLiteral("tok-9"));
+    }
+
+    void markAttendanceAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("200 object") << 200 << QByteArray(R"({"status":"checked_in"})") << "success";
+        QTest::newRow("200 array") << 200 << QByteArray("[]") << "other";
+        QTest::newRow("404, body not even JSON")
+            << 404 << QByteArray("<html>") << R"(json:{"message":"Employee not found"})";
+        QTest::newRow("422 with the server's object")
+            << 422 << QByteArray(R"({"message":"Already marked"})") << R"(json:{"message":"Already marked"})";
+        QTest::newRow("500 with null") << 500 << QByteArray("null") << "other";
+    }
+    void markAttendanceAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        answer("POST", "/api/employee/mark-attendance", status, body.toStdString());
+        QCOMPARE(outcomeOf([&] { (void)await(EmployeeRepository(m_server->baseUrl()).markAttendance()); }),
+                 expected);
+        // Without a stored token the header still goes out with nothing after the word (the
+        // server's parser drops the trailing blank).
+        QCOMPARE(m_server->requests().at(0).header("Authorization"), "Bearer");
+    }
+
+    void checkRegistrationAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("200 with a message")
+            << 200 << QByteArray(R"({"message":"Registered as Front desk"})") << "Registered as Front desk";
+        QTest::newRow("200 without a message") << 200 << QByteArray(R"({"name":"x"})") << "<absent>";
+        QTest::newRow("200, message not text") << 200 << QByteArray(R"({"message":5})") << "other";
+        QTest::newRow("404") << 404 << QByteArray("whatever") << "text:This device is not registered.";
+        QTest::newRow("500 with a message")
+            << 500 << QByteArray(R"({"message":"Server down"})") << "text:Server down";
+        QTest::newRow("500 without a message") << 500 << QByteArray(R"({"error":"x"})") << "other";
+        QTest::newRow("500, not JSON") << 500 << QByteArray("<html>") << "other";
+    }
+    void checkRegistrationAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        answer("GET", "/api/device-info", status, body.toStdString());
+        std::optional<QString> message;
+        const QString outcome =
+            outcomeOf([&] { message = await(DeviceRepository(m_server->baseUrl()).checkRegistration()); });
+        QCOMPARE(outcome == QLatin1String("success") ? message.value_or(QStringLiteral("<absent>")) : outcome,
+                 expected);
+        const auto request = m_server->requests().at(0);
+        QCOMPARE(request.header("X-Device-Code"), deviceCode);
+        QCOMPARE(request.header("Authorization"), "<absent>");
+    }
+
+    void logoUrlAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("200") << 200 << QByteArray("{\"image_url\":\"https://hr.example/logo.png\"}")
+                             << "https://hr.example/logo.png";
+        QTest::newRow("200 without a URL") << 200 << QByteArray(R"({})") << "other";
+        QTest::newRow("404") << 404 << QByteArray("") << "text:This device is not registered.";
+        QTest::newRow("500 with JSON") << 500 << QByteArray(R"({"message":"x"})") << "text:Not found";
+        QTest::newRow("500, not JSON") << 500 << QByteArray("<html>") << "other";
+    }
+    void logoUrlAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        answer("GET", "/api/device-logo", status, body.toStdString());
+        QString url;
+        const QString outcome =
+            outcomeOf([&] { url = await(DeviceRepository(m_server->baseUrl()).getDeviceLogoUrl()); });
+        QCOMPARE(outcome == QLatin1String("success") ? url : outcome, expected);
+    }
+
+    void answersAreDecodedByTheirCharset_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("JSON without charset: UTF-8")
+            << QByteArray("{\"message\":\"Caf\xc3\xa9\"}") << QByteArray("application/json")
+            << QStringLiteral("Café");
+        QTest::newRow("named charset")
+            << QByteArray("{\"message\":\"Caf\xe9\"}") << QByteArray("application/json; charset=ISO-8859-1")
+            << QStringLiteral("Café");
+        QTest::newRow("other type without charset: ISO-8859-1")
+            << QByteArray("{\"message\":\"Caf\xc3\xa9\"}") << QByteArray("text/plain")
+            << QStringLiteral("CafÃ©");
+    }
+    void answersAreDecodedByTheirCharset()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, expected);
+        store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
+        answer("GET", "/api/device-info", 200, body.toStdString(), contentType.toStdString());
+        QCOMPARE(await(DeviceRepository(m_server->baseUrl()).checkRegistration()), expected);
+    }
+
+    void deviceCodeIsCreatedOnceAndKept()
+    {
+        const DeviceRepository device(m_server->baseUrl());
+        QCOMPARE(await(device.getUlid()), std::nullopt);
+        const QString first = await(device.initUlid());
+        QCOMPARE(first.size(), 26);
+        QCOMPARE(first, first.toLower());
+        QCOMPARE(await(device.initUlid()), first);
+        QCOMPARE(stored(StorageKeys::deviceCode), first);
+    }
+
+    void emptyDeviceCodeIsSentUntilReplaced()
+    {
+        store(StorageKeys::deviceCode, QString());
+        answer("GET", "/api/device-info", 200, R"({"message":"ok"})");
+        const DeviceRepository device(m_server->baseUrl());
+        // Sent, not refused as missing (the server's parser drops the empty header's line).
+        QCOMPARE(await(device.checkRegistration()), QStringLiteral("ok"));
+        const QString created = await(device.initUlid());
+        QCOMPARE(created.size(), 26);
+        QCOMPARE(stored(StorageKeys::deviceCode), created);
+    }
+
+    void overlappingInitUlidCallsShareOneCode()
+    {
+        const DeviceRepository device(m_server->baseUrl());
+        QCoro::Task<QString> first = device.initUlid();
+        QCoro::Task<QString> second = device.initUlid();
+        const QString a = await(std::move(first));
+        const QString b = await(std::move(second));
+        QCOMPARE(a, b);
+        QCOMPARE(stored(StorageKeys::deviceCode), a);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRequests)
+#include "tst_requests.moc"
