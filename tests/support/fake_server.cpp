@@ -28,8 +28,8 @@ std::string FakeServer::Request::header(const std::string &name) const
 FakeServer::FakeServer()
     : m_server(std::make_unique<httplib::Server>())
 {
-    // Tests stop the server right after their last request: do not linger on idle connections.
-    m_server->set_keep_alive_timeout(0);
+    // One request per connection: stopping the server then never waits for an idle connection.
+    m_server->set_keep_alive_max_count(1);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         const std::lock_guard lock(m_mutex);
         std::multimap<std::string, std::string> headers;
