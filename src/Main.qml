@@ -18,4 +18,35 @@ ApplicationWindow {
     Material.foreground: Theme.onSurface
     font.family: Theme.bodyMedium.font.family
     font.capitalization: Font.MixedCase
+
+    PageStack {
+        id: pageStack
+
+        objectName: "pageStack"
+        anchors.fill: parent
+        router: App.router
+        screens: ({
+            "home": loginScreen,
+            "logout": loginScreen,
+            "dashboard": dashboardScreen,
+            "leave-requests": leaveRequestsScreen,
+            "apply-leave": leaveApplyScreen,
+            "announcements": announcementScreen,
+            "device-info": deviceRegistrationStatus,
+            "error": errorScreen
+        })
+    }
+
+    ToastHost {
+        anchors.fill: parent
+        toasts: App.toasts
+    }
+
+    Component { id: loginScreen; LoginScreen {} }
+    Component { id: dashboardScreen; DashboardScreen {} }
+    Component { id: leaveRequestsScreen; LeaveRequestsScreen {} }
+    Component { id: leaveApplyScreen; LeaveApplyScreen {} }
+    Component { id: announcementScreen; AnnouncementScreen {} }
+    Component { id: deviceRegistrationStatus; DeviceRegistrationStatus {} }
+    Component { id: errorScreen; ErrorScreen {} }
 }

@@ -7,16 +7,40 @@
 #include <QLocale>
 #include <QQuickStyle>
 
+namespace {
+
+// The registration of a shared controller: made by `make` on the first lookup, then kept.
+template <typename Bloc, typename Make> Bloc *lookup(std::unique_ptr<Bloc> &registration, Make make)
+{
+    if (!registration) {
+        registration = make();
+        QJSEngine::setObjectOwnership(registration.get(), QJSEngine::CppOwnership);
+    }
+    return registration.get();
+}
+
+} // namespace
+
 MyApp *MyApp::s_instance = nullptr;
 
 MyApp::MyApp(QString baseUrl)
     : m_baseUrl(std::move(baseUrl))
+    , m_router([this] { return employeeBloc()->isLoggedIn(); }, [this] { employeeBloc()->logout(); })
 {
     s_instance = this;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     loadApplicationFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The style is chosen once per process: it cannot change after a QML engine has loaded.
+    if (QQuickStyle::name() != QLatin1String("Material"))
+        QQuickStyle::setStyle(QStringLiteral("Material"));
     useQmlModule(m_engine);
+    // The terminal is shared: the login screen never shows over a session that is still open. A pop
+    // can uncover it while the employee is logged in (a pop runs no guard), so end that session.
+    connect(&m_router, &Router::pagesChanged, this, [this] {
+        if (m_router.pages().constLast().name == QLatin1String("home") && employeeBloc()->isLoggedIn())
+            employeeBloc()->logout();
+    });
+    m_router.start();
     m_engine.load(QUrl(QStringLiteral("qrc:/Pellum/Main.qml")));
 }
 
@@ -33,8 +57,18 @@ MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 
 EmployeeBloc *MyApp::employeeBloc()
 {
-    if (!m_employeeBloc)
-        m_employeeBloc = std::make_unique<EmployeeBloc>(AuthRepository(m_baseUrl));
-    QJSEngine::setObjectOwnership(m_employeeBloc.get(), QJSEngine::CppOwnership);
-    return m_employeeBloc.get();
+    return lookup(m_employeeBloc,
+                  [this] { return std::make_unique<EmployeeBloc>(AuthRepository(m_baseUrl)); });
+}
+
+LeaveBloc *MyApp::leaveBloc()
+{
+    return lookup(m_leaveBloc,
+                  [this] { return std::make_unique<LeaveBloc>(LeaveRequestRepository(m_baseUrl)); });
+}
+
+AnnouncementBloc *MyApp::announcementBloc()
+{
+    return lookup(m_announcementBloc,
+                  [this] { return std::make_unique<AnnouncementBloc>(AnnouncementRepository(m_baseUrl)); });
 }

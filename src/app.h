@@ -1,7 +1,11 @@
 #pragma once
 
 #include "api_base_url.h"
+#include "features/announcement/bloc/announcement_bloc.h"
 #include "features/employee/bloc/employee_bloc.h"
+#include "features/leave/bloc/leave_bloc.h"
+#include "routes/routes.h"
+#include "widgets/toast_model.h"
 
 #include <QObject>
 #include <QQmlApplicationEngine>
@@ -10,24 +14,33 @@
 
 #include <memory>
 
-/// The root: the application-wide controllers, created lazily on their first lookup and kept
-/// until the application ends, and the QML engine that shows the window.
+/// The root: the application-wide controllers (each created on its first lookup and kept until the
+/// application ends), the router, the toasts and the QML engine that shows the window.
 class MyApp : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
     QML_SINGLETON
+    Q_PROPERTY(Router *router READ router CONSTANT)
+    Q_PROPERTY(ToastModel *toasts READ toasts CONSTANT)
+    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
 
 public:
-    /// Shows the window; requests go to `baseUrl`. Touches no store and no server.
-    explicit MyApp(QString baseUrl = QString::fromLatin1(apiBaseUrl));
+    /// Shows the window; requests go to `baseUrl` (apiBaseUrl in the application). Touches no store
+    /// and no server itself. Not default-constructible, so QML takes the instance from create().
+    explicit MyApp(QString baseUrl);
     ~MyApp() override;
 
     /// The one instance QML sees as the singleton `App`.
     static MyApp *create(QQmlEngine *, QJSEngine *);
 
-    /// The shared employee controller, created on the first call.
+    /// The shared controllers, each created on its first lookup.
     Q_INVOKABLE EmployeeBloc *employeeBloc();
+    Q_INVOKABLE LeaveBloc *leaveBloc();
+    Q_INVOKABLE AnnouncementBloc *announcementBloc();
 
+    [[nodiscard]] Router *router() { return &m_router; }
+    [[nodiscard]] ToastModel *toasts() { return &m_toasts; }
+    [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
 
 private:
@@ -35,5 +48,9 @@ private:
 
     QString m_baseUrl;
     std::unique_ptr<EmployeeBloc> m_employeeBloc;
+    std::unique_ptr<LeaveBloc> m_leaveBloc;
+    std::unique_ptr<AnnouncementBloc> m_announcementBloc;
+    ToastModel m_toasts;
+    Router m_router;
     QQmlApplicationEngine m_engine;
 };

@@ -5,6 +5,6 @@
 int main(int argc, char *argv[])
 {
     const QGuiApplication application(argc, argv);
-    const MyApp root;
+    const MyApp root(QString::fromLatin1(apiBaseUrl));
     return QGuiApplication::exec();
 }

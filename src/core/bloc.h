@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <exception>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -32,6 +35,8 @@ private:
 /// `operator==` over its equality list and, when it carries data, `QVariantMap fields()`.
 /// Every event starts its handler at once; handlers overlap and are never queued or cancelled.
 /// Once the first state has been emitted, a state equal to the current one is dropped.
+/// A handler's waiting work never refers to the controller: its outcome comes back through
+/// whenDone(), which drops it if the controller is gone by then.
 template <typename Event, typename State> class Bloc : public BlocBase {
 public:
     [[nodiscard]] const State &state() const { return m_state; }
@@ -46,8 +51,24 @@ protected:
     {
     }
 
-    /// Dispatches one event to its handler; the returned task runs detached.
-    virtual QCoro::Task<> handle(Event event) = 0;
+    /// Dispatches one event to its handler.
+    virtual void handle(Event event) = 0;
+
+    /// Runs `work` and hands its result to `done`, or its failure to `failed`, unless this
+    /// controller has been destroyed by the time it ends.
+    template <typename T, typename Done, typename Failed>
+    void whenDone(QCoro::Task<T> work, Done done, Failed failed)
+    {
+        QCoro::connect(capture(std::move(work)), this,
+                       [done = std::move(done), failed = std::move(failed)](Outcome<T> outcome) {
+                           if (outcome.failure)
+                               failed(outcome.failure);
+                           else if constexpr (std::is_void_v<T>)
+                               done();
+                           else
+                               done(std::move(*outcome.value));
+                       });
+    }
 
     void emitState(State next)
     {
@@ -59,6 +80,27 @@ protected:
     }
 
 private:
+    template <typename T> struct Outcome {
+        std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
+        std::exception_ptr failure;
+    };
+
+    template <typename T> static QCoro::Task<Outcome<T>> capture(QCoro::Task<T> work)
+    {
+        Outcome<T> outcome;
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(work);
+                outcome.value.emplace();
+            } else {
+                outcome.value.emplace(co_await std::move(work));
+            }
+        } catch (...) {
+            outcome.failure = std::current_exception();
+        }
+        co_return outcome;
+    }
+
     static QVariantMap toMap(const State &state)
     {
         return std::visit(

@@ -34,6 +34,14 @@ void raiseFailingBody(Json body, int status)
     throw JsonFailure(std::move(body));
 }
 
+QString messageOf(const Json &errorMap)
+{
+    const auto message = errorMap.find("message");
+    if (message == errorMap.end())
+        return QStringLiteral("null");
+    return message->is_string() ? QString::fromStdString(message->get<std::string>()) : json::dump(*message);
+}
+
 QString describe(const std::exception_ptr &failure)
 {
     try {

@@ -45,5 +45,9 @@ public:
 /// {"message": its description}.
 [[nodiscard]] Json errorMapOf(const std::exception_ptr &failure);
 
+/// The "message" of an error map as text to show: the text itself, otherwise its JSON form
+/// ("null" when there is none).
+[[nodiscard]] QString messageOf(const Json &errorMap);
+
 /// A readable description of any failure.
 [[nodiscard]] QString describe(const std::exception_ptr &failure);

@@ -27,6 +27,32 @@ std::optional<QString> optionalText(const Json &object, std::string_view key)
     return QString::fromStdString(member->get<std::string>());
 }
 
+QString requiredText(const Json &object, std::string_view key)
+{
+    const auto member = object.find(key);
+    if (member == object.end() || !member->is_string())
+        throw std::invalid_argument("\"" + std::string(key) + "\" must be text, got " +
+                                    (member == object.end() ? "nothing" : member->type_name()));
+    return QString::fromStdString(member->get<std::string>());
+}
+
+QDateTime requiredDate(const Json &object, std::string_view key)
+{
+    return iso_date::parse(requiredText(object, key));
+}
+
+void requireObject(const Json &value, std::string_view what)
+{
+    if (!value.is_object())
+        throw std::invalid_argument(std::string(what) + " must be an object, got " + value.type_name());
+}
+
+void requireArray(const Json &value, std::string_view what)
+{
+    if (!value.is_array())
+        throw std::invalid_argument(std::string(what) + " must be an array, got " + value.type_name());
+}
+
 std::optional<QDateTime> optionalDate(const Json &object, std::string_view key)
 {
     const std::optional<QString> text = optionalText(object, key);

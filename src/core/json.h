@@ -22,6 +22,18 @@ namespace json {
 /// A member that must be text or null; absent and null both give nothing.
 [[nodiscard]] std::optional<QString> optionalText(const Json &object, std::string_view key);
 
+/// A member that must be present and hold text.
+[[nodiscard]] QString requiredText(const Json &object, std::string_view key);
+
+/// A member that must be present and hold an ISO 8601 text.
+[[nodiscard]] QDateTime requiredDate(const Json &object, std::string_view key);
+
+/// Throws a readable failure naming `what` unless `value` is an object.
+void requireObject(const Json &value, std::string_view what);
+
+/// Throws a readable failure naming `what` unless `value` is an array.
+void requireArray(const Json &value, std::string_view what);
+
 /// A member that must hold an ISO 8601 text or null; absent and null both give nothing.
 [[nodiscard]] std::optional<QDateTime> optionalDate(const Json &object, std::string_view key);
 

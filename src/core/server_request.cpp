@@ -66,16 +66,17 @@ QNetworkRequest buildNetworkRequest(const QString &url, HeaderSet headers, const
 QCoro::Task<ServerAnswer> sendRequest(QString baseUrl, ServerRequest request)
 {
     const StorageRepository store;
-    QString token;
+    std::optional<QString> token;
     if (request.headers == HeaderSet::Employee)
-        token = (co_await store.getToken()).value_or(QString());
-    const std::optional<QString> deviceCode =
-        co_await store.getKey(QString::fromLatin1(StorageKeys::deviceCode));
+        token = co_await store.getToken();
+    const QString deviceCodeKey = QString::fromLatin1(StorageKeys::deviceCode);
+    const std::optional<QString> deviceCode = co_await store.getKey(deviceCodeKey);
     if (!deviceCode)
         std::rethrow_exception(request.missingDeviceCode);
 
-    const QNetworkRequest networkRequest = buildNetworkRequest(baseUrl + request.path, request.headers, token,
-                                                               *deviceCode, request.body.has_value());
+    const QNetworkRequest networkRequest =
+        buildNetworkRequest(baseUrl + request.path, request.headers, token.value_or(QString()), *deviceCode,
+                            request.body.has_value());
     const QByteArray body = request.body ? json::dump(*request.body).toUtf8() : QByteArray();
 
     QNetworkAccessManager client;

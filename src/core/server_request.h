@@ -49,6 +49,8 @@ public:
 [[nodiscard]] QNetworkRequest buildNetworkRequest(const QString &url, HeaderSet headers, const QString &token,
                                                   const QString &deviceCode, bool hasBody);
 
+/// Pass a named request: g++ 12 destroys a coroutine argument built from a braced list twice when
+/// the coroutine throws.
 /// Reads the token (employee requests) and the device code afresh from the secure store, then sends
 /// the request to baseUrl + path with an HTTP client made for it alone. Raises the request's
 /// missing-device-code failure, store failures and network failures.

@@ -1,10 +1,10 @@
 #include "data/secure_store.h"
 
+#include "data/platform/atomic_file.h"
 #include "data/platform/data_protection.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -13,16 +13,6 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -148,144 +138,6 @@ Entries load(const fs::path &folder, const fs::path &file, Use use)
     }
 }
 
-#ifdef _WIN32
-
-// A temporary file beside the target, deleted again unless it has replaced the target.
-class PendingFile {
-public:
-    explicit PendingFile(const fs::path &target)
-        : m_target(target)
-        , m_path(target.native() + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp")
-        , m_handle(CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr))
-    {
-        if (m_handle == INVALID_HANDLE_VALUE)
-            fail("Cannot create a temporary file for the secure store", m_path);
-    }
-    ~PendingFile()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            CloseHandle(m_handle);
-        if (!m_placed)
-            DeleteFileW(m_path.c_str());
-    }
-    PendingFile(const PendingFile &) = delete;
-    PendingFile &operator=(const PendingFile &) = delete;
-
-    void write(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-            DWORD written = 0;
-            if (!WriteFile(m_handle, bytes.data(), chunk, &written, nullptr))
-                fail("Cannot write the secure store", m_path);
-            bytes.remove_prefix(written);
-        }
-    }
-
-    /// Flushes the bytes to disk and renames the file over the target.
-    void commit()
-    {
-        if (!FlushFileBuffers(m_handle))
-            fail("Cannot flush the secure store", m_path);
-        const HANDLE handle = std::exchange(m_handle, INVALID_HANDLE_VALUE);
-        if (!CloseHandle(handle))
-            fail("Cannot close the secure store", m_path);
-        if (!MoveFileExW(m_path.c_str(), m_target.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            fail("Cannot replace the secure store", m_target);
-        m_placed = true;
-    }
-
-private:
-    [[noreturn]] static void fail(const char *what, const fs::path &path)
-    {
-        throw fs::filesystem_error(what, path,
-                                   std::error_code(static_cast<int>(GetLastError()), std::system_category()));
-    }
-
-    fs::path m_target;
-    fs::path m_path;
-    HANDLE m_handle;
-    bool m_placed = false;
-};
-
-#else
-
-// A temporary file beside the target, deleted again unless it has replaced the target.
-class PendingFile {
-public:
-    explicit PendingFile(const fs::path &target)
-        : m_target(target)
-        , m_path(target.string() + ".XXXXXX")
-        , m_fd(::mkostemp(m_path.data(), O_CLOEXEC))
-    {
-        if (m_fd < 0)
-            fail("Cannot create a temporary file for the secure store", m_target);
-    }
-    ~PendingFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_placed)
-            ::unlink(m_path.c_str());
-    }
-    PendingFile(const PendingFile &) = delete;
-    PendingFile &operator=(const PendingFile &) = delete;
-
-    void write(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) // no progress at all only when the disk is full
-                fail("Cannot write the secure store", m_path, written == 0 ? ENOSPC : errno);
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-
-    /// Flushes the bytes to disk and renames the file over the target.
-    void commit()
-    {
-        if (::fsync(m_fd) != 0)
-            fail("Cannot flush the secure store", m_path);
-        if (::close(std::exchange(m_fd, -1)) != 0)
-            fail("Cannot close the secure store", m_path);
-        if (::rename(m_path.c_str(), m_target.c_str()) != 0)
-            fail("Cannot replace the secure store", m_target);
-        m_placed = true;
-        syncFolder();
-    }
-
-private:
-    [[noreturn]] static void fail(const char *what, const fs::path &path, int error = errno)
-    {
-        throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
-    }
-
-    // The rename itself reaches the disk only with the folder.
-    void syncFolder() const
-    {
-        const fs::path folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            fail("Cannot open the folder of the secure store", folder);
-        const int result = ::fsync(fd);
-        const int error = errno;
-        ::close(fd);
-        if (result != 0)
-            fail("Cannot flush the folder of the secure store", folder, error);
-    }
-
-    fs::path m_target;
-    std::string m_path;
-    int m_fd;
-    bool m_placed = false;
-};
-
-#endif
-
 // Atomic: the old file stays whole until the new one is on disk and has been renamed over it.
 void save(const fs::path &folder, const fs::path &file, const Entries &entries)
 {
@@ -293,9 +145,7 @@ void save(const fs::path &folder, const fs::path &file, const Entries &entries)
     for (int attempt = 1;; ++attempt) {
         try {
             fs::create_directories(folder);
-            PendingFile pending(file);
-            pending.write(sealed);
-            pending.commit();
+            platform::writeFileAtomically(file, sealed);
             return;
         } catch (const std::system_error &) {
             if (attempt == writeAttempts)

@@ -1,13 +1,8 @@
 #include "models/attendance.model.h"
 
-#include <stdexcept>
-#include <string>
-
 Attendance Attendance::fromJson(const Json &object)
 {
-    if (!object.is_object())
-        throw std::invalid_argument(std::string("An attendance entry must be an object, got ") +
-                                    object.type_name());
+    json::requireObject(object, "An attendance entry");
     (void)json::optionalDate(object, "date");
     Attendance attendance;
     attendance.m_checkInTime = json::optionalDate(object, "check_in_time");
@@ -19,8 +14,7 @@ QList<Attendance> Attendance::fromList(const Json &array)
 {
     if (array.is_null())
         return {};
-    if (!array.is_array())
-        throw std::invalid_argument(std::string("\"attendance\" must be an array, got ") + array.type_name());
+    json::requireArray(array, "\"attendance\"");
     QList<Attendance> entries;
     entries.reserve(static_cast<qsizetype>(array.size()));
     for (const Json &element : array)

@@ -31,7 +31,7 @@ FakeServer::FakeServer()
     // One request per connection: stopping the server then never waits for an idle connection.
     m_server->set_keep_alive_max_count(1);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         std::multimap<std::string, std::string> headers;
         for (const auto &[name, value] : request.headers)
             headers.emplace(lowerCase(name), value);
@@ -42,8 +42,11 @@ FakeServer::FakeServer()
             response.set_content("{\"message\":\"unscripted request\"}", "application/json");
             return;
         }
-        response.status = scripted->second.status;
-        response.set_content(scripted->second.body, scripted->second.contentType);
+        const Answer answer = scripted->second;
+        lock.unlock();
+        std::this_thread::sleep_for(answer.delay);
+        response.status = answer.status;
+        response.set_content(answer.body, answer.contentType);
     };
     m_server->Get(".*", handler);
     m_server->Post(".*", handler);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,8 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "application/json";
+        /// How long the server waits before it answers.
+        std::chrono::milliseconds delay{0};
     };
 
     struct Request {

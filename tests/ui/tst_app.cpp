@@ -1,5 +1,9 @@
 #include "app.h"
 
+#include "data/repositories/storage.repository.h"
+
+#include "support/app_window.h"
+#include "support/await_task.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -31,8 +35,32 @@ private slots:
         QCOMPARE(window->color(), QColor(0xFA, 0xFA, 0xEE));
 
         QTest::qWait(100);
+        // Only the logo view reads the store, and without a device code nothing is sent or written.
         QVERIFY(server.requests().empty());
-        QVERIFY(!std::filesystem::exists(store.folder()));
+        QVERIFY(!std::filesystem::exists(store.folder() / "pellum_store.dat"));
+    }
+
+    void loginScreenNeverShowsOverAnOpenSession()
+    {
+        const test::TempStore store;
+        test::FakeServer server;
+        test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+        server.answer("POST", "/api/login",
+                      {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
+        server.answer("POST", "/logout", {200, "{}"});
+        test::AppWindow w(server.baseUrl());
+        w.employeeBloc().login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_VERIFY(w.employeeBloc().isLoggedIn());
+
+        // As after a leave application: the requests page sits right on the login screen.
+        w.router().go(QStringLiteral("leave-requests"));
+        w.router().pop();
+        QCOMPARE(w.router().location(), QStringLiteral("/"));
+        QTRY_VERIFY(!w.employeeBloc().isLoggedIn());
+        QTRY_COMPARE(test::await(StorageRepository().getToken()), std::nullopt);
+        const auto requests = server.requests();
+        QVERIFY(std::any_of(requests.cbegin(), requests.cend(),
+                            [](const auto &r) { return r.path == "/logout"; }));
     }
 };
 

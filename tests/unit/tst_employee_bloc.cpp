@@ -198,6 +198,19 @@ private slots:
         QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
     }
 
+    void anAnswerAfterTheControllerIsGoneIsDropped()
+    {
+        registerDevice();
+        m_server->answer("POST", "/api/login",
+                         {200, loginAnswer, "application/json", std::chrono::milliseconds(200)});
+        auto bloc = std::make_unique<EmployeeBloc>(AuthRepository(m_server->baseUrl()));
+        bloc->login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(m_server->requests().size(), size_t(1));
+        bloc.reset();
+        // The login goes on to its end (the token is stored) without touching the controller.
+        QTRY_COMPARE(storedToken(), QStringLiteral("tok-1"));
+    }
+
     void overlappingLoginsEachLoadTheirRecord()
     {
         registerDevice();

@@ -93,6 +93,17 @@ std::optional<std::wstring> stringValue(const std::vector<BYTE> &info, std::wstr
     return result;
 }
 
+// Windows drops trailing spaces and dots from the last level of a path, so a folder asked for as
+// "Pellum. " is created as "Pellum", and a path through "Pellum. " would lead nowhere. The name is
+// taken as Windows will create it.
+std::optional<std::wstring> asCreated(std::wstring name)
+{
+    name.erase(name.find_last_not_of(L". ") + 1);
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
 // US English with the Windows Latin-1 code page first, then with Unicode.
 std::optional<std::wstring> folderName(const std::vector<BYTE> &info, std::wstring_view name)
 {
@@ -101,7 +112,10 @@ std::optional<std::wstring> folderName(const std::vector<BYTE> &info, std::wstri
         value = stringValue(info, L"040904b0", name);
     if (!value)
         return std::nullopt;
-    return cleanFolderName(*value);
+    const std::optional<std::wstring> cleaned = cleanFolderName(*value);
+    if (!cleaned)
+        return std::nullopt;
+    return asCreated(*cleaned);
 }
 
 } // namespace

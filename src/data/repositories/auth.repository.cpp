@@ -27,10 +27,13 @@ QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
         throw std::runtime_error("The login answer holds no \"access_token\" text.");
 
     const StorageRepository store;
-    co_await store.setKey(QString::fromLatin1(StorageKeys::token),
-                          QString::fromStdString(decoded.at("access_token").get<std::string>()));
-    Employee employee = Employee::fromJson(decoded);
-    co_await store.setKey(QString::fromLatin1(StorageKeys::employee), json::dump(employee.toJson()));
+    const QString tokenKey = QString::fromLatin1(StorageKeys::token);
+    const QString token = QString::fromStdString(decoded.at("access_token").get<std::string>());
+    co_await store.setKey(tokenKey, token);
+    const Employee employee = Employee::fromJson(decoded);
+    const QString employeeKey = QString::fromLatin1(StorageKeys::employee);
+    const QString storedForm = json::dump(employee.toJson());
+    co_await store.setKey(employeeKey, storedForm);
     co_return employee;
 }
 
@@ -39,5 +42,6 @@ QCoro::Task<> AuthRepository::logout() const
     ServerRequest request{"POST", QStringLiteral("/logout"), HeaderSet::Employee, std::nullopt,
                           unregisteredDevice()};
     co_await sendRequest(m_baseUrl, std::move(request));
-    co_await StorageRepository().deleteToken();
+    const StorageRepository store;
+    co_await store.deleteToken();
 }

@@ -25,7 +25,8 @@ DeviceRepository::DeviceRepository(QString baseUrl)
 
 QCoro::Task<std::optional<QString>> DeviceRepository::getUlid() const
 {
-    co_return co_await m_storage.getKey(QString::fromLatin1(StorageKeys::deviceCode));
+    const QString key = QString::fromLatin1(StorageKeys::deviceCode);
+    co_return co_await m_storage.getKey(key);
 }
 
 QCoro::Task<QString> DeviceRepository::initUlid() const
@@ -39,7 +40,8 @@ QCoro::Task<QString> DeviceRepository::initUlid() const
 QCoro::Task<QString> DeviceRepository::generateNewUlid() const
 {
     const QString code = ulid::generate();
-    co_await m_storage.setKey(QString::fromLatin1(StorageKeys::deviceCode), code);
+    const QString key = QString::fromLatin1(StorageKeys::deviceCode);
+    co_await m_storage.setKey(key, code);
     co_return code;
 }
 

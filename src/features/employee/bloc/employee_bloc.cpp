@@ -2,6 +2,17 @@
 
 #include "core/failure.h"
 
+namespace {
+
+// Marking attendance always ends the visit: the mark, then the logout.
+QCoro::Task<> markThenLogout(EmployeeRepository employees, AuthRepository auth)
+{
+    co_await employees.markAttendance();
+    co_await auth.logout();
+}
+
+} // namespace
+
 EmployeeBloc::EmployeeBloc(AuthRepository authRepository, QObject *parent)
     : Bloc(EmployeeInitial{}, parent)
     , m_authRepository(std::move(authRepository))
@@ -14,47 +25,44 @@ bool EmployeeBloc::isLoggedIn() const
     return std::holds_alternative<EmployeeLoaded>(state());
 }
 
-QCoro::Task<> EmployeeBloc::handle(EmployeeEvent event)
+void EmployeeBloc::handle(EmployeeEvent event)
 {
-    if (auto *login = std::get_if<EmployeeLogin>(&event))
-        return _onLogin(std::move(*login));
-    if (std::holds_alternative<EmployeeLogout>(event))
-        return _onLogout();
-    return _markAttendance();
+    if (const auto *login = std::get_if<EmployeeLogin>(&event))
+        _onLogin(*login);
+    else if (std::holds_alternative<EmployeeLogout>(event))
+        _onLogout();
+    else
+        _markAttendance();
 }
 
-QCoro::Task<> EmployeeBloc::_onLogin(EmployeeLogin event)
-{
-    emitState(EmployeeLoading{});
-    try {
-        auto employee =
-            std::make_shared<const Employee>(co_await m_authRepository.login(event.code, event.pin));
-        emitState(EmployeeLoaded{std::move(employee)});
-    } catch (...) {
-        emitState(EmployeeError{errorMapOf(std::current_exception())});
-    }
-}
-
-QCoro::Task<> EmployeeBloc::_onLogout()
+void EmployeeBloc::_onLogin(const EmployeeLogin &event)
 {
     emitState(EmployeeLoading{});
-    try {
-        co_await m_authRepository.logout();
-        emitState(EmployeeUnAuthenticated{});
-    } catch (...) {
-        emitState(EmployeeError{errorMapOf(std::current_exception())});
-    }
+    whenDone(
+        m_authRepository.login(event.code, event.pin),
+        [this](Employee employee) {
+            emitState(EmployeeLoaded{std::make_shared<const Employee>(std::move(employee))});
+        },
+        [this](const std::exception_ptr &failure) { fail(failure); });
 }
 
-QCoro::Task<> EmployeeBloc::_markAttendance()
+void EmployeeBloc::_onLogout()
+{
+    emitState(EmployeeLoading{});
+    whenDone(
+        m_authRepository.logout(), [this] { emitState(EmployeeUnAuthenticated{}); },
+        [this](const std::exception_ptr &failure) { fail(failure); });
+}
+
+void EmployeeBloc::_markAttendance()
 {
     emitState(MarkingAttendance{});
-    try {
-        co_await m_employeeRepository.markAttendance();
-        // Marking attendance always ends the visit.
-        co_await m_authRepository.logout();
-        emitState(AttendanceMarked{});
-    } catch (...) {
-        emitState(EmployeeError{errorMapOf(std::current_exception())});
-    }
+    whenDone(
+        markThenLogout(m_employeeRepository, m_authRepository), [this] { emitState(AttendanceMarked{}); },
+        [this](const std::exception_ptr &failure) { fail(failure); });
+}
+
+void EmployeeBloc::fail(const std::exception_ptr &failure)
+{
+    emitState(EmployeeError{errorMapOf(failure)});
 }

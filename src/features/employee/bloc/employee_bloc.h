@@ -24,12 +24,13 @@ public:
     Q_INVOKABLE void markAttendance() { add(MarkAttendance{}); }
 
 protected:
-    QCoro::Task<> handle(EmployeeEvent event) override;
+    void handle(EmployeeEvent event) override;
 
 private:
-    QCoro::Task<> _onLogin(EmployeeLogin event);
-    QCoro::Task<> _onLogout();
-    QCoro::Task<> _markAttendance();
+    void _onLogin(const EmployeeLogin &event);
+    void _onLogout();
+    void _markAttendance();
+    void fail(const std::exception_ptr &failure);
 
     AuthRepository m_authRepository;
     EmployeeRepository m_employeeRepository;

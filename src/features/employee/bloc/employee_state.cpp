@@ -1,5 +1,7 @@
 #include "features/employee/bloc/employee_state.h"
 
+#include "core/failure.h"
+
 namespace {
 
 QVariant textOrNull(const std::optional<QString> &text)
@@ -21,9 +23,5 @@ QVariantMap EmployeeLoaded::fields() const
 
 QVariantMap EmployeeError::fields() const
 {
-    const auto message = error.find("message");
-    const QString text = message != error.end() && message->is_string()
-                             ? QString::fromStdString(message->get<std::string>())
-                             : json::dump(message != error.end() ? *message : Json(nullptr));
-    return {{QStringLiteral("message"), text}};
+    return {{QStringLiteral("message"), messageOf(error)}};
 }

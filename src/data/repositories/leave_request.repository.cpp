@@ -1,0 +1,68 @@
+#include "data/repositories/leave_request.repository.h"
+
+#include "core/failure.h"
+#include "core/iso_date.h"
+#include "core/server_request.h"
+
+namespace {
+
+std::string dayOf(const QDateTime &date)
+{
+    return iso_date::format(date, QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+// The server reads the half-day flags as text.
+std::string flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+LeaveRequestRepository::LeaveRequestRepository(QString baseUrl)
+    : m_baseUrl(std::move(baseUrl))
+{
+}
+
+QCoro::Task<Json> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTime toDate,
+                                                     bool isFromDateHalfDay, bool isToDateHalfDay,
+                                                     QString remark) const
+{
+    Json body = Json::object();
+    body["from_date"] = dayOf(fromDate);
+    body["to_date"] = dayOf(toDate);
+    body["is_from_date_half_day"] = flag(isFromDateHalfDay);
+    body["is_to_date_half_day"] = flag(isToDateHalfDay);
+    body["remark"] = remark.toStdString();
+    ServerRequest request{"POST", QStringLiteral("/api/employee/apply-leave"), HeaderSet::Employee,
+                          std::move(body), unregisteredDevice()};
+    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    if (answer.status == 404)
+        raiseErrorMap(QStringLiteral("Resource not found"));
+    Json decoded = answer.json();
+    if (answer.status != 201)
+        raiseFailingBody(std::move(decoded), answer.status);
+    json::requireObject(decoded, "The application's answer");
+    co_return decoded;
+}
+
+QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::getLeaveRequests() const
+{
+    ServerRequest request{"GET", QStringLiteral("/") + QStringLiteral("api/employee/leave-requests"),
+                          HeaderSet::Employee, std::nullopt, unregisteredDevice()};
+    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    if (answer.status == 404)
+        raiseErrorMap(QStringLiteral("No leave request found."));
+    Json decoded = answer.json();
+    if (answer.status != 200)
+        raiseFailingBody(std::move(decoded), answer.status);
+    json::requireObject(decoded, "The leave requests answer");
+    const auto outer = decoded.find("leave_requests");
+    if (outer == decoded.end())
+        throw std::invalid_argument("The leave requests answer holds no \"leave_requests\".");
+    json::requireObject(*outer, "\"leave_requests\"");
+    const auto data = outer->find("data");
+    if (data == outer->end())
+        throw std::invalid_argument("The leave requests answer holds no \"data\".");
+    co_return LeaveRequest::fromList(*data);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <variant>
+
+struct LoadAnnouncements {};
+
+using AnnouncementEvent = std::variant<LoadAnnouncements>;

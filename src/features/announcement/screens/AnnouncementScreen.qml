@@ -1,0 +1,125 @@
+// Not bound: Qt 6.4.2's Loader refuses a bound inline Component once the page is complete
+// ("Cannot instantiate bound component outside its creation context"), and the state views
+// are loaded after the page has been built. Every lookup below names its object instead.
+import QtQuick
+import QtQuick.Layouts
+import Pellum
+
+// The current announcements. Every build of the page asks for them, and so does every change of
+// the window's size; the state view alone follows the announcement controller.
+Item {
+    id: announcementScreen
+
+    objectName: "announcementScreen"
+
+    readonly property var announcementState: App.announcementBloc().state
+    /// The window size the announcements were last asked for.
+    property size loadedFor: Qt.size(0, 0)
+
+    function reloadIfResized() {
+        const size = Qt.size(Window.width, Window.height)
+        // A page leaving the window (popped) sees a size of zero: not a resize either.
+        if (size.width === 0 || size.height === 0)
+            return
+        if (size.width === loadedFor.width && size.height === loadedFor.height)
+            return
+        // Entering the window is not a resize: the page asked when it was built.
+        const entering = loadedFor.width === 0 && loadedFor.height === 0
+        loadedFor = size
+        if (!entering)
+            App.announcementBloc().loadAnnouncements()
+    }
+
+    Window.onWidthChanged: Qt.callLater(reloadIfResized)
+    Window.onHeightChanged: Qt.callLater(reloadIfResized)
+    Component.onCompleted: {
+        loadedFor = Qt.size(Window.width, Window.height)
+        App.announcementBloc().loadAnnouncements()
+    }
+
+    Backdrop {
+        anchors.fill: parent
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ColumnLayout {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(700, parent.width)
+                    height: parent.height
+                    spacing: 0
+
+                    ThemedText {
+                        objectName: "announcementsTitle"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textStyle: Theme.headlineLarge
+                        text: "Announcements"
+                        Accessible.role: Accessible.Heading
+                    }
+
+                    Loader {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        sourceComponent: {
+                            switch (announcementScreen.announcementState.type) {
+                            case "AnnouncementLoading":
+                                return loadingContent
+                            case "AnnouncementLoaded":
+                                return loadedContent
+                            case "AnnouncementError":
+                                return errorContent
+                            default:
+                                return null
+                            }
+                        }
+                    }
+                }
+
+                BackButton {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    onClicked: App.router.pop()
+                }
+            }
+
+            Footer {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    Component {
+        id: loadingContent
+
+        Item {
+            WaitingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 10
+                text: "Please wait..."
+            }
+        }
+    }
+
+    Component {
+        id: loadedContent
+
+        AnnouncementList {
+            announcements: announcementScreen.announcementState.announcements ?? []
+        }
+    }
+
+    Component {
+        id: errorContent
+
+        ErrorMessage {
+            text: String(announcementScreen.announcementState.message)
+        }
+    }
+}

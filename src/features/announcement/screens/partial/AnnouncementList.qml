@@ -1,0 +1,42 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// The announcements as cards, in the server's order, built as they scroll into view. Which cards
+// are open is kept here, so a card keeps its state when the list drops and rebuilds its delegate.
+ListView {
+    id: announcementList
+
+    objectName: "announcementList"
+
+    /// The announcements as the controller shows them: title, description.
+    required property var announcements
+    /// The indexes of the open cards.
+    property var openCards: ({})
+
+    function setOpen(index, open) {
+        const cards = Object.assign({}, openCards)
+        if (open)
+            cards[index] = true
+        else
+            delete cards[index]
+        openCards = cards
+    }
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: announcements
+    ScrollBar.vertical: ScrollBar {}
+    Accessible.role: Accessible.List
+    Accessible.name: "Announcements"
+
+    delegate: AnnouncementCard {
+        required property var modelData
+        required property int index
+
+        width: ListView.view.width
+        announcement: modelData
+        open: announcementList.openCards[index] === true
+        onToggled: announcementList.setOpen(index, !open)
+    }
+}

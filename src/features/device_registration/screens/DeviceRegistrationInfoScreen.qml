@@ -1,0 +1,101 @@
+// Not "pragma ComponentBehavior: Bound": a Loader of Qt 6.4 refuses to build a bound Component.
+import QtQuick
+import QtQuick.Layouts
+import Pellum
+
+// The terminal's device code, which an administrator enters on the admin portal. Showing it is
+// what creates the code on a terminal that has none.
+Item {
+    id: deviceInfo
+
+    objectName: "deviceRegistrationInfo"
+
+    implicitWidth: shown.implicitWidth
+    implicitHeight: shown.implicitHeight
+
+    DeviceRequest {
+        id: deviceCode
+
+        kind: DeviceRequest.DeviceCode
+        baseUrl: App.baseUrl
+    }
+
+    Loader {
+        id: shown
+
+        anchors.fill: parent
+        sourceComponent: {
+            switch (deviceCode.status) {
+            case DeviceRequest.Done:
+                return codeView
+            case DeviceRequest.Failed:
+                return failureView
+            default:
+                return waitingView
+            }
+        }
+    }
+
+    Component {
+        id: waitingView
+
+        Item {
+            implicitWidth: waiting.implicitWidth
+            implicitHeight: waiting.implicitHeight
+
+            WaitingIndicator {
+                id: waiting
+
+                anchors.centerIn: parent
+                text: "Please wait..."
+            }
+        }
+    }
+
+    Component {
+        id: failureView
+
+        ErrorMessage {
+            text: deviceCode.text
+        }
+    }
+
+    Component {
+        id: codeView
+
+        ColumnLayout {
+            spacing: 20
+
+            // Read-only but selectable, so the code can be copied into a message to the administrator.
+            TextEdit {
+                objectName: "deviceCodeText"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: deviceInfo.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WrapAnywhere
+                readOnly: true
+                selectByMouse: true
+                persistentSelection: true
+                text: deviceCode.text
+                font: Theme.displaySmall.font
+                color: Theme.displaySmall.color
+                selectionColor: Theme.primaryContainer
+                selectedTextColor: Theme.onPrimaryContainer
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.selectableText: true
+            }
+
+            ThemedText {
+                objectName: "deviceCodeHint"
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: Theme.titleSmall
+                color: "#9E9E9E"
+                text: "Use this code to register this device using admin portal. After registration of the device you can use this device."
+            }
+        }
+    }
+}

@@ -1,0 +1,109 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Pellum
+
+// The logged-in employee with the clock and the two attendance buttons. Both buttons ask for the
+// same thing; the server decides whether it records a check-in or a check-out.
+ColumnLayout {
+    id: attendanceScreen
+
+    objectName: "attendanceScreen"
+
+    /// The employee as the controller shows it: name, code, designation (each text or null), isCheckedIn.
+    required property var employee
+
+    /// Either attendance button was pressed.
+    signal attendanceRequested
+
+    spacing: 0
+
+    // One half of the joined pill: rounded on its outer side only. The pill's shared surface lies
+    // beneath both halves; a half draws only its state layer, or the disabled tint.
+    component PillHalf: PrimaryButton {
+        id: pillHalf
+
+        required property bool roundedLeft
+
+        fontPixelSize: 16
+
+        // Qt 6.4 rounds all four corners or none: a wider rounded box, cut off on the inner side.
+        background: Item {
+            implicitWidth: 64
+            implicitHeight: 40
+            clip: true
+
+            Rectangle {
+                x: pillHalf.roundedLeft ? 0 : -radius
+                width: parent.width + radius
+                height: parent.height
+                radius: 50
+                color: pillHalf.enabled ? pillHalf.textColor : pillHalf.disabledContainerColor
+                opacity: !pillHalf.enabled ? 1 : pillHalf.down ? 0.12
+                       : pillHalf.hovered || pillHalf.visualFocus ? 0.08 : 0
+            }
+        }
+    }
+
+    ClockWidget {
+        Layout.alignment: Qt.AlignHCenter
+    }
+
+    ThemedText {
+        objectName: "employeeName"
+        Layout.topMargin: 20
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textStyle: Theme.headlineMedium
+        text: attendanceScreen.employee.name ?? ""
+    }
+
+    ThemedText {
+        objectName: "employeeCodeLine"
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textStyle: Theme.bodyMedium
+        // An absent part shows as nothing; the separator stays so the line keeps its form.
+        text: (attendanceScreen.employee.code ?? "") + " - " + (attendanceScreen.employee.designation ?? "")
+    }
+
+    Item {
+        objectName: "attendancePill"
+        Layout.topMargin: 30
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: attendanceButtons.implicitWidth
+        implicitHeight: attendanceButtons.implicitHeight
+
+        ElevatedSurface {
+            anchors.fill: parent
+            radius: Math.min(50, height / 2)
+            color: Theme.surfaceContainerLow
+            elevation: 1
+        }
+
+        Row {
+            id: attendanceButtons
+
+            PillHalf {
+                objectName: "checkInButton"
+                text: "Check In"
+                iconName: "login"
+                roundedLeft: true
+                enabled: !attendanceScreen.employee.isCheckedIn
+                onClicked: attendanceScreen.attendanceRequested()
+            }
+
+            PillHalf {
+                objectName: "checkOutButton"
+                text: "Check Out"
+                iconName: "logout"
+                roundedLeft: false
+                textColor: Theme.error
+                enabled: attendanceScreen.employee.isCheckedIn === true
+                onClicked: attendanceScreen.attendanceRequested()
+            }
+        }
+    }
+}

@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pellum
+
+// The terminal's home: an employee types code and PIN and proceeds. The screen stays beneath the
+// dashboard and follows every state the employee controller emits from now on, so a failure
+// anywhere in the session also shows here as a toast.
+Item {
+    id: loginScreen
+
+    objectName: "loginScreen"
+
+    /// True while a login (or a logout) is under way.
+    property bool waiting: false
+
+    function proceed() {
+        if (codeField.text.length === 0) {
+            App.toasts.error("Enter employee code.")
+            return
+        }
+        if (pinField.text.length === 0) {
+            App.toasts.error("Enter your pin.")
+            return
+        }
+        App.employeeBloc().login(codeField.text, pinField.text)
+        // Emptied at once, so the next person never finds a PIN in the field.
+        codeField.clear()
+        pinField.clear()
+    }
+
+    Connections {
+        target: App.employeeBloc()
+
+        function onStateChanged(state: var) {
+            switch (state.type) {
+            case "EmployeeLoaded":
+                App.router.go("dashboard")
+                loginScreen.waiting = false
+                break
+            case "EmployeeError":
+                App.toasts.error(String(state.message ?? null))
+                loginScreen.waiting = false
+                break
+            case "EmployeeLoading":
+                loginScreen.waiting = true
+                break
+            default:
+                loginScreen.waiting = false
+            }
+        }
+    }
+
+    Backdrop {
+        anchors.fill: parent
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Flickable {
+                id: scroller
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentWidth: width
+                contentHeight: Math.max(height, content.implicitHeight)
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                Item {
+                    id: content
+
+                    width: scroller.width
+                    height: scroller.contentHeight
+                    implicitHeight: loginScreen.waiting ? waitingIndicator.implicitHeight
+                                                        : loginForm.implicitHeight
+
+                    ColumnLayout {
+                        id: loginForm
+
+                        objectName: "loginForm"
+                        visible: !loginScreen.waiting
+                        anchors.centerIn: parent
+                        width: Math.min(400, parent.width)
+                        spacing: 20
+
+                        LogoImage {
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+
+                        ThemedText {
+                            objectName: "loginTitle"
+                            Layout.alignment: Qt.AlignHCenter
+                            textStyle: Theme.headlineLarge
+                            font.weight: Font.Bold
+                            text: "Pellum"
+                            Accessible.role: Accessible.Heading
+                        }
+
+                        ClockWidget {
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+
+                        OutlinedTextField {
+                            id: codeField
+
+                            objectName: "loginCodeField"
+                            Layout.fillWidth: true
+                            focus: true
+                            placeholderText: "Enter Employee Code"
+                            horizontalAlignment: TextInput.AlignHCenter
+                            font.pixelSize: 20
+                            KeyNavigation.tab: pinField
+                        }
+
+                        // Assistive technology meets the PIN field by its hint and hears bullets only:
+                        // Qt would expose the field's plain text, so the field itself stays out of the
+                        // accessibility tree. Not marked as a password edit, which in Qt 6.4 hides the name.
+                        FocusScope {
+                            readonly property string text: pinField.displayText
+
+                            Layout.fillWidth: true
+                            implicitHeight: pinField.implicitHeight
+                            Accessible.role: Accessible.EditableText
+                            Accessible.focusable: true
+                            Accessible.focused: pinField.activeFocus
+                            Accessible.name: pinField.placeholderText
+
+                            OutlinedTextField {
+                                id: pinField
+
+                                objectName: "loginPinField"
+                                anchors.fill: parent
+                                focus: true
+                                placeholderText: "Enter Your Pin"
+                                echoMode: TextInput.Password
+                                passwordCharacter: "\u2022"
+                                horizontalAlignment: TextInput.AlignHCenter
+                                font.pixelSize: 20
+                                KeyNavigation.tab: proceedButton
+                                KeyNavigation.backtab: codeField
+                                Accessible.ignored: true
+                            }
+                        }
+
+                        PrimaryButton {
+                            id: proceedButton
+
+                            objectName: "loginProceedButton"
+                            Layout.alignment: Qt.AlignHCenter
+                            text: "Proceed"
+                            iconName: "chevron_right"
+                            iconAfter: true
+                            fontPixelSize: 16
+                            KeyNavigation.backtab: pinField
+                            onClicked: loginScreen.proceed()
+                        }
+                    }
+
+                    WaitingIndicator {
+                        id: waitingIndicator
+
+                        objectName: "loginWaiting"
+                        visible: loginScreen.waiting
+                        anchors.centerIn: parent
+                        text: "Please wait..."
+                    }
+                }
+            }
+
+            Footer {
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Pellum
+
+// The page for an address that leads nowhere.
+Backdrop {
+    ErrorMessage {
+        anchors.fill: parent
+        text: "Resource not found"
+    }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pellum
+
+// The header with the way to the application form, over the employee's leave requests in the
+// server's order. An empty list leaves the area under the header empty.
+Item {
+    id: leaveRequestsList
+
+    objectName: "leaveRequestsList"
+
+    /// The rows as the leave controller shows them: fromDate, toDate, remark, status.
+    required property var leaveRequests
+
+    ColumnLayout {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(700, parent.width)
+        height: parent.height
+        spacing: 20
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+
+            ThemedText {
+                objectName: "leaveRequestsTitle"
+                Layout.fillWidth: true
+                textStyle: Theme.headlineLarge
+                elide: Text.ElideRight
+                text: "My Leave Requests"
+                Accessible.role: Accessible.Heading
+            }
+
+            PrimaryButton {
+                objectName: "applyLeaveButton"
+                text: "Apply Leave"
+                iconName: "add"
+                onClicked: App.router.go("apply-leave")
+            }
+        }
+
+        ListView {
+            id: rows
+
+            objectName: "leaveRequestRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: leaveRequestsList.leaveRequests
+            ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: "My Leave Requests"
+
+            delegate: LeaveRequestItem {
+                required property var modelData
+
+                width: ListView.view.width
+                leaveRequest: modelData
+            }
+        }
+    }
+}

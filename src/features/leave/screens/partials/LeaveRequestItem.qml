@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Pellum
+
+// One leave request on a card: its dates, the employee's reason and the status chip.
+Item {
+    id: leaveRequestItem
+
+    objectName: "leaveRequestItem"
+
+    /// fromDate, toDate, remark and status, as texts.
+    required property var leaveRequest
+
+    // The card's margin, which also keeps consecutive cards apart.
+    readonly property int margin: 4
+
+    implicitHeight: row.implicitHeight + 2 * 8 + 2 * margin
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title.text
+
+    ElevatedSurface {
+        anchors.fill: parent
+        anchors.margins: leaveRequestItem.margin
+        radius: 12
+        color: Theme.surfaceContainerLow
+        elevation: 1
+
+        RowLayout {
+            id: row
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 16
+            anchors.rightMargin: 24
+            spacing: 16
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 56
+                spacing: 0
+
+                Item {
+                    Layout.fillHeight: true
+                }
+
+                ThemedText {
+                    id: title
+
+                    objectName: "leaveRequestTitle"
+                    Layout.fillWidth: true
+                    textStyle: Theme.bodyLarge
+                    wrapMode: Text.Wrap
+                    text: leaveRequestItem.leaveRequest.fromDate + "-" + leaveRequestItem.leaveRequest.toDate
+                }
+
+                ThemedText {
+                    objectName: "leaveRequestRemark"
+                    Layout.fillWidth: true
+                    textStyle: Theme.bodyMedium
+                    color: Theme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                    text: leaveRequestItem.leaveRequest.remark
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+            }
+
+            StatusChip {
+                status: leaveRequestItem.leaveRequest.status
+            }
+        }
+    }
+}

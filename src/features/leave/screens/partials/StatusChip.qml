@@ -1,0 +1,35 @@
+import QtQuick
+import Pellum
+
+// A leave request's status, in upper case, on a chip whose colours tell rejected (red), approved
+// (green) and everything else (amber) apart. Only the exact lower-case words count.
+Rectangle {
+    id: chip
+
+    /// The server's status word, unchanged.
+    required property string status
+
+    readonly property string text: status.toUpperCase()
+    readonly property color labelColor: status === "rejected" ? "#B71C1C"
+                                      : status === "approved" ? "#1B5E20" : "#FF6F00"
+
+    objectName: "statusChip"
+    implicitWidth: label.implicitWidth + 2 * 12
+    implicitHeight: 32
+    radius: 8
+    color: status === "rejected" ? "#FFCDD2" : status === "approved" ? "#C8E6C9" : "#FFECB3"
+    border.width: 1
+    border.color: color
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    ThemedText {
+        id: label
+
+        anchors.centerIn: parent
+        textStyle: Theme.labelLarge
+        color: chip.labelColor
+        text: chip.text
+        Accessible.ignored: true
+    }
+}

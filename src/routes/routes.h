@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+/// One page on the navigation stack. `key` stays the same while the page stays on the stack, so a
+/// view can keep a page's screen alive across navigations that keep the page.
+struct Page {
+    int key = 0;
+    QString name;     ///< the route's name, or "error" for a location that matches no route
+    QString location; ///< the matched location
+};
+
+/// A route of the table: its name, its full location and the name of its parent.
+struct Route {
+    QString name;
+    QString location;
+    QString parent;
+};
+
+/// The route table with its login guard and the stack of pages that the window shows.
+/// go replaces the stack with the route's chain from "/", push adds the final page, pop removes
+/// the top page without running the guard.
+class Router : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application owns the router")
+    Q_PROPERTY(QVariantList pages READ pagesForView NOTIFY pagesChanged)
+    Q_PROPERTY(QString location READ location NOTIFY pagesChanged)
+
+public:
+    /// `isLoggedIn` is asked at every resolution; `onLogoutRoute` runs each time the "logout"
+    /// route's page is built.
+    Router(std::function<bool()> isLoggedIn, std::function<void()> onLogoutRoute, QObject *parent = nullptr);
+
+    /// The routes, parents before children.
+    [[nodiscard]] static const QList<Route> &table();
+
+    /// Resolves the initial location "/".
+    void start();
+
+    Q_INVOKABLE void go(const QString &name);
+    Q_INVOKABLE void push(const QString &name);
+    Q_INVOKABLE void pop();
+    /// Goes to a location rather than a route name (what a typed or linked address would do).
+    Q_INVOKABLE void goToLocation(const QString &location);
+
+    [[nodiscard]] const QList<Page> &pages() const { return m_pages; }
+    [[nodiscard]] QString location() const;
+
+signals:
+    void pagesChanged();
+
+private:
+    [[nodiscard]] QVariantList pagesForView() const;
+    /// The location after the guard's redirects.
+    [[nodiscard]] QString guarded(QString location) const;
+    /// The pages of every route from "/" to the route at `location`; one error page when none matches.
+    [[nodiscard]] QList<Page> chainFor(const QString &location);
+    Page makePage(const QString &name, const QString &location);
+    void replaceStack(QList<Page> chain);
+
+    std::function<bool()> m_isLoggedIn;
+    std::function<void()> m_onLogoutRoute;
+    QList<Page> m_pages;
+    int m_nextKey = 1;
+};

@@ -1,0 +1,39 @@
+import QtQuick
+import Pellum
+
+// Tells what went wrong, in the error colour, with the way home; centred in the space it is given.
+Item {
+    id: message
+
+    required property string text
+
+    implicitWidth: Math.max(messageText.implicitWidth, goHome.implicitWidth)
+    implicitHeight: column.height
+
+    Column {
+        id: column
+
+        anchors.centerIn: parent
+        spacing: 20
+
+        ThemedText {
+            id: messageText
+
+            objectName: "errorMessageText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            // As wide as the text, wrapped when the space is narrower.
+            width: Math.min(implicitWidth, message.width)
+            textStyle: Theme.bodyLarge
+            color: Theme.error
+            text: message.text
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        GoHomeButton {
+            id: goHome
+
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Pellum
+
+// The bottom bar of the screens: the application's logo, who powers it, and the way to the
+// terminal's registration status.
+Item {
+    id: footer
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight + 2 * 8
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 12
+
+        Image {
+            objectName: "footerLogo"
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/assets/images/logo.png"
+            height: 50
+            width: implicitHeight > 0 ? Math.round(height * implicitWidth / implicitHeight) : 0
+            // Twice the drawn height keeps the logo sharp on high-density screens.
+            sourceSize.height: 100
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Pellum"
+        }
+
+        ThemedText {
+            anchors.verticalCenter: parent.verticalCenter
+            textStyle: Theme.bodyMedium
+            text: "Powered by: Tarnwick"
+        }
+
+        AppTextButton {
+            objectName: "footerDeviceInfoButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Device Info"
+            onClicked: App.router.push("device-info")
+        }
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Pellum
+
+// The Material 3 outlined button: no fill, a thin outline. Screens may widen its padding.
+PillButton {
+    borderColor: Theme.outline
+    horizontalPadding: 24
+    verticalPadding: 10
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Pellum
+
+// Confirms that an action succeeded: a green check on a white badge, the message and the way
+// home, on a softly lit panel centred in the space it is given.
+Item {
+    id: message
+
+    required property string text
+
+    readonly property color green: "#4CAF50"
+    readonly property int padding: 20
+
+    implicitWidth: Math.max(badge.width, messageText.implicitWidth, goHome.implicitWidth) + 2 * padding
+    implicitHeight: panel.height
+
+    Rectangle {
+        id: panel
+
+        objectName: "successMessagePanel"
+        anchors.centerIn: parent
+        width: Math.min(message.implicitWidth, message.width)
+        height: column.height + 2 * message.padding
+        radius: 20
+        color: Qt.rgba(1, 1, 1, 0.12)
+
+        Column {
+            id: column
+
+            anchors.centerIn: parent
+            spacing: message.padding
+
+            Rectangle {
+                id: badge
+
+                objectName: "successBadge"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 100
+                height: 100
+                radius: 50
+                color: "white"
+
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "check_circle_outline"
+                    size: 100
+                    color: message.green
+                }
+            }
+
+            ThemedText {
+                id: messageText
+
+                objectName: "successMessageText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                // As wide as the text, wrapped when the panel is narrower.
+                width: Math.min(implicitWidth, panel.width - 2 * message.padding)
+                textStyle: Theme.displaySmall
+                color: message.green
+                text: message.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            GoHomeButton {
+                id: goHome
+
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+    }
+}

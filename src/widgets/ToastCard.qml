@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pellum
+
+// One toast: the kind's icon, the title and a close cross on a white card. It closes itself after
+// its time, which stands still while the pointer rests on it; dragging it sideways dismisses it.
+Item {
+    id: toast
+
+    required property ToastModel toasts
+    required property int toastId
+    required property string kind
+    required property string title
+
+    /// How far the card must be dragged sideways to be dismissed when let go.
+    readonly property real dismissDistance: width / 3
+    /// True while the closing time runs (not under the pointer, not being dragged).
+    readonly property bool counting: countdown.running && !countdown.paused
+
+    function close() {
+        toasts.close(toastId)
+    }
+
+    objectName: "toast"
+    implicitHeight: card.height
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: title
+
+    // The closing time as an animation, because an animation pauses and resumes where it stood.
+    NumberAnimation {
+        id: countdown
+
+        target: card
+        property: "elapsed"
+        from: 0
+        to: 3000
+        duration: 3000
+        running: true
+        paused: running && (hover.hovered || drag.active)
+        onFinished: toast.close()
+    }
+
+    Item {
+        id: card
+
+        property real elapsed: 0
+
+        objectName: "toastCard"
+        width: parent.width
+        height: Math.max(64, content.implicitHeight + 2 * 12)
+        opacity: 1 - Math.min(Math.abs(x) / toast.width, 0.8)
+
+        HoverHandler {
+            id: hover
+        }
+
+        ElevatedSurface {
+            anchors.fill: parent
+            radius: 12
+            color: "white"
+            border.width: 1
+            border.color: "#E0E0E0"
+            elevation: 3
+        }
+
+        DragHandler {
+            id: drag
+
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (active)
+                    return
+                if (Math.abs(card.x) > toast.dismissDistance)
+                    toast.close()
+                else
+                    springBack.start()
+            }
+        }
+
+        NumberAnimation {
+            id: springBack
+
+            target: card
+            property: "x"
+            to: 0
+            duration: 200
+            easing.type: Easing.OutBack
+        }
+
+        Row {
+            id: content
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            width: parent.width - 16 - 8
+            spacing: 12
+
+            AppIcon {
+                objectName: "toastIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                name: toast.kind === "error" ? "error" : "check_circle"
+                color: toast.kind === "error" ? "#FF3A30" : "#32BC32"
+            }
+
+            Text {
+                objectName: "toastTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: content.width - 24 - closeButton.width - 2 * content.spacing
+                text: toast.title
+                color: "black"
+                font.family: Theme.labelLarge.font.family
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            T.Button {
+                id: closeButton
+
+                objectName: "toastCloseButton"
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 40
+                implicitHeight: 40
+                padding: 10
+                hoverEnabled: true
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.Button
+                Accessible.name: "Close"
+                Accessible.onPressAction: clicked()
+                onClicked: toast.close()
+
+                contentItem: AppIcon {
+                    name: "close"
+                    size: 20
+                    color: "#757575"
+                }
+
+                background: Rectangle {
+                    radius: width / 2
+                    color: "black"
+                    opacity: closeButton.down ? 0.12 : closeButton.hovered || closeButton.visualFocus ? 0.06 : 0
+                }
+            }
+        }
+    }
+}

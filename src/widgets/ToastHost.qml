@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pellum
+
+// The toasts over the whole window: a column at the top-right corner, newest on top. Only the
+// toasts themselves take the pointer; everything else reaches the screen underneath.
+Item {
+    id: host
+
+    required property ToastModel toasts
+
+    ListView {
+        id: column
+
+        objectName: "toastColumn"
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        width: 400
+        height: Math.min(contentHeight, parent.height - anchors.topMargin)
+        // A list that does not scroll leaves presses to the toasts and to what lies beneath.
+        interactive: false
+        spacing: 8
+        model: host.toasts
+
+        delegate: ToastCard {
+            width: ListView.view.width
+            toasts: host.toasts
+        }
+
+        add: Transition {
+            NumberAnimation { property: "x"; from: 400; to: 0; duration: 600; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 600 }
+        }
+        populate: column.add
+        remove: Transition {
+            NumberAnimation { property: "opacity"; to: 0; duration: 250 }
+        }
+        displaced: Transition {
+            NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+/// One request about this terminal, started when the view that declares it is built; a rebuilt
+/// view declares a new one. The outcome reaches the view only while the view still exists.
+class DeviceRequest : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(Kind kind MEMBER m_kind)
+    Q_PROPERTY(QString baseUrl MEMBER m_baseUrl)
+    Q_PROPERTY(Status status READ status NOTIFY finished)
+    /// The result, or the failure in its printed form.
+    Q_PROPERTY(QString text READ text NOTIFY finished)
+
+public:
+    enum class Kind {
+        RegistrationCheck, ///< the server's registration message
+        DeviceCode,        ///< the device code, created when none is stored
+        LogoUrl,           ///< the logo's web address (http or https only)
+    };
+    Q_ENUM(Kind)
+
+    enum class Status { Running, Done, Absent, Failed };
+    Q_ENUM(Status)
+
+    using QObject::QObject;
+
+    [[nodiscard]] Status status() const { return m_status; }
+    [[nodiscard]] QString text() const { return m_text; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void finished();
+
+private:
+    Kind m_kind = Kind::RegistrationCheck;
+    QString m_baseUrl;
+    Status m_status = Status::Running;
+    QString m_text;
+};

@@ -1,0 +1,22 @@
+set(pellum_widget_qml_files
+  widgets/AppIcon.qml
+  widgets/AppTextButton.qml
+  widgets/Backdrop.qml
+  widgets/ButtonLabel.qml
+  widgets/ClockWidget.qml
+  widgets/ElevatedSurface.qml
+  widgets/ErrorMessage.qml
+  widgets/Footer.qml
+  widgets/GoHomeButton.qml
+  widgets/LogoImage.qml
+  widgets/OutlinedButtonM3.qml
+  widgets/OutlinedTextField.qml
+  widgets/PillButton.qml
+  widgets/PrimaryButton.qml
+  widgets/SuccessMessage.qml
+  widgets/ThemedText.qml
+  widgets/ToastCard.qml
+  widgets/ToastHost.qml
+  widgets/WaitingIndicator.qml
+  features/error/screens/ErrorScreen.qml
+)

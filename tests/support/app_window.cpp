@@ -1,0 +1,78 @@
+#include "support/app_window.h"
+
+#include <QTest>
+
+#include <functional>
+#include <stdexcept>
+
+namespace test {
+namespace {
+
+bool reallyVisible(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+// The visible items named `name`, depth first; the last one found is drawn on top.
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (item->objectName() == name && reallyVisible(item))
+            found = item;
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(root);
+    return found;
+}
+
+} // namespace
+
+AppWindow::AppWindow(const QString &baseUrl)
+    : m_app(baseUrl)
+{
+    const auto roots = m_app.engine().rootObjects();
+    if (roots.isEmpty() || !(m_window = qobject_cast<QQuickWindow *>(roots.first())))
+        throw std::runtime_error("the application window did not load");
+    if (!QTest::qWaitForWindowExposed(m_window))
+        throw std::runtime_error("the application window was not shown");
+}
+
+QQuickItem *AppWindow::find(const QString &objectName) const
+{
+    return findVisible(m_window->contentItem(), objectName);
+}
+
+QString AppWindow::text(const QString &objectName) const
+{
+    const QQuickItem *item = find(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+bool AppWindow::click(const QString &objectName)
+{
+    QQuickItem *item = find(objectName);
+    if (!item)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+bool AppWindow::type(const QString &objectName, const QString &text)
+{
+    QQuickItem *item = find(objectName);
+    if (!item)
+        return false;
+    item->forceActiveFocus();
+    for (const QChar c : text)
+        QTest::keyClick(m_window, c.toLatin1());
+    return true;
+}
+
+} // namespace test

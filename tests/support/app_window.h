@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+
+namespace test {
+
+/// The real application (root, router, controllers, QML window) pointed at a test server, with
+/// helpers that find items by objectName on the page the person sees.
+class AppWindow {
+public:
+    explicit AppWindow(const QString &baseUrl);
+
+    [[nodiscard]] MyApp &app() { return m_app; }
+    [[nodiscard]] QQuickWindow &window() { return *m_window; }
+    [[nodiscard]] Router &router() { return *m_app.router(); }
+    [[nodiscard]] EmployeeBloc &employeeBloc() { return *m_app.employeeBloc(); }
+
+    /// The visible item named `objectName` (on the top page, or over it such as a toast), or null.
+    [[nodiscard]] QQuickItem *find(const QString &objectName) const;
+    /// Whether such a visible item exists.
+    [[nodiscard]] bool shows(const QString &objectName) const { return find(objectName) != nullptr; }
+    /// The item's `text` property.
+    [[nodiscard]] QString text(const QString &objectName) const;
+    /// Clicks the centre of the visible item with the left mouse button; false when it is not shown.
+    bool click(const QString &objectName);
+    /// Gives the item focus and types `text` (Latin-1) into it as key presses.
+    bool type(const QString &objectName, const QString &text);
+
+private:
+    MyApp m_app;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace test

@@ -1,0 +1,226 @@
+#include "data/repositories/storage.repository.h"
+
+#include "support/app_window.h"
+#include "support/await_task.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using test::await;
+
+namespace {
+
+const char *loginAnswer = R"({"access_token": "tok-1",
+    "employee": {"name": "Asha Rao", "code": "1023", "designation": "Clerk"}, "attendance": []})";
+
+const std::string announcementsPath = "/api/announcements";
+
+std::string announcements(const std::vector<std::string> &titles)
+{
+    std::string list;
+    for (const auto &title : titles) {
+        list += (list.empty() ? "" : ",") + std::string(R"({"title": ")") + title +
+                R"(", "description": "About )" + title + R"(", "updated_at": "2024-03-05T10:20:30Z"})";
+    }
+    return R"({"announcements": [)" + list + "]}";
+}
+
+bool reallyVisible(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+// Every visible item named `name`, top to bottom.
+QList<QQuickItem *> visibleItems(test::AppWindow &w, const QString &name)
+{
+    QList<QQuickItem *> found;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (item->objectName() == name && reallyVisible(item))
+            found.append(item);
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(w.window().contentItem());
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+    });
+    return found;
+}
+
+QStringList textsOf(test::AppWindow &w, const QString &name)
+{
+    QStringList texts;
+    for (const QQuickItem *item : visibleItems(w, name))
+        texts << item->property("text").toString();
+    return texts;
+}
+
+void clickItem(test::AppWindow &w, const QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&w.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+} // namespace
+
+class TestAnnouncementScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempStore> m_store;
+    std::unique_ptr<test::FakeServer> m_server;
+
+    [[nodiscard]] int loads() const
+    {
+        const auto requests = m_server->requests();
+        return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const auto &request) {
+            return request.method == "GET" && request.path == announcementsPath;
+        }));
+    }
+
+    static QString announcementState(test::AppWindow &w)
+    {
+        return w.app().announcementBloc()->stateMap().value(QStringLiteral("type")).toString();
+    }
+
+    static void settle(test::AppWindow &w)
+    {
+        QQuickItem *stack = w.find(QStringLiteral("pageStack"));
+        QVERIFY(stack);
+        QTRY_VERIFY(!stack->property("busy").toBool());
+    }
+
+    // Logs an employee in, opens the announcements from the dashboard and waits for the answer.
+    void openAnnouncements(test::AppWindow &w, const test::FakeServer::Answer &answer)
+    {
+        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("GET", announcementsPath, answer);
+        w.employeeBloc().login(QStringLiteral("1023"), QStringLiteral("1234"));
+        QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        settle(w);
+        QVERIFY(w.click(QStringLiteral("announcementsButton")));
+        QCOMPARE(w.router().location(), QStringLiteral("/announcements"));
+        // Built, and asking at once.
+        QCOMPARE(announcementState(w), QStringLiteral("AnnouncementLoading"));
+        QTRY_VERIFY(announcementState(w) != QLatin1String("AnnouncementLoading"));
+        settle(w);
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<test::TempStore>();
+        m_server = std::make_unique<test::FakeServer>();
+        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void showsTheAnnouncementsAsClosedCards()
+    {
+        test::AppWindow w(m_server->baseUrl());
+        openAnnouncements(w, {200, announcements({"Holiday on Friday", "New canteen menu"})});
+
+        QCOMPARE(w.text(QStringLiteral("announcementsTitle")), QStringLiteral("Announcements"));
+        QCOMPARE(textsOf(w, QStringLiteral("announcementTitle")),
+                 (QStringList{"Holiday on Friday", "New canteen menu"}));
+        QCOMPARE(visibleItems(w, QStringLiteral("announcementCard")).size(), 2);
+        QVERIFY(!w.shows(QStringLiteral("announcementDescription")));
+        QCOMPARE(w.text(QStringLiteral("backButton")), QStringLiteral("Back"));
+        QVERIFY(w.shows(QStringLiteral("footerDeviceInfoButton")));
+    }
+
+    void cardsOpenAndCloseIndependently()
+    {
+        test::AppWindow w(m_server->baseUrl());
+        openAnnouncements(w, {200, announcements({"Holiday on Friday", "New canteen menu"})});
+        const auto rows = visibleItems(w, QStringLiteral("announcementRow"));
+        QCOMPARE(rows.size(), 2);
+
+        clickItem(w, rows.at(0));
+        QCOMPARE(textsOf(w, QStringLiteral("announcementDescription")),
+                 QStringList{"About Holiday on Friday"});
+
+        clickItem(w, visibleItems(w, QStringLiteral("announcementRow")).at(1));
+        QCOMPARE(textsOf(w, QStringLiteral("announcementDescription")),
+                 (QStringList{"About Holiday on Friday", "About New canteen menu"}));
+
+        clickItem(w, visibleItems(w, QStringLiteral("announcementRow")).at(0));
+        QCOMPARE(textsOf(w, QStringLiteral("announcementDescription")),
+                 QStringList{"About New canteen menu"});
+    }
+
+    void failuresShowTheirMessage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not found") << 404 << QByteArray() << "No announcement.";
+        QTest::newRow("an empty list, as not found")
+            << 200 << QByteArray::fromStdString(announcements({})) << "No announcement.";
+        QTest::newRow("the server's message")
+            << 503 << QByteArray(R"({"message": "Maintenance"})") << "Maintenance";
+        QTest::newRow("no message: the word null") << 503 << QByteArray(R"({"error": "down"})") << "null";
+    }
+    void failuresShowTheirMessage()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        test::AppWindow w(m_server->baseUrl());
+        openAnnouncements(w, {status, body.toStdString()});
+
+        QCOMPARE(w.text(QStringLiteral("errorMessageText")), message);
+        QVERIFY(w.shows(QStringLiteral("goHomeButton")));
+        QCOMPARE(w.text(QStringLiteral("announcementsTitle")), QStringLiteral("Announcements"));
+        QVERIFY(!w.shows(QStringLiteral("announcementCard")));
+    }
+
+    void loadsWhenBuiltAndAgainAfterAResize()
+    {
+        test::AppWindow w(m_server->baseUrl());
+        openAnnouncements(w, {200, announcements({"Holiday on Friday"})});
+        QCOMPARE(loads(), 1);
+        m_server->answer("GET", announcementsPath, {503, R"({"message": "Maintenance"})"});
+        QSignalSpy states(w.app().announcementBloc(), &BlocBase::stateChanged);
+
+        // A burst of size changes asks once.
+        w.window().resize(1000, 700);
+        w.window().resize(1100, 720);
+        QTRY_COMPARE(states.size(), 2);
+        QCOMPARE(states.at(0).at(0).toMap().value(QStringLiteral("type")),
+                 QStringLiteral("AnnouncementLoading"));
+        QCOMPARE(loads(), 2);
+        QCOMPARE(w.text(QStringLiteral("errorMessageText")), QStringLiteral("Maintenance"));
+    }
+
+    void backReturnsToTheDashboard()
+    {
+        test::AppWindow w(m_server->baseUrl());
+        openAnnouncements(w, {200, announcements({"Holiday on Friday"})});
+
+        QVERIFY(w.click(QStringLiteral("backButton")));
+
+        QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        QTRY_VERIFY(w.shows(QStringLiteral("checkInButton")));
+        QCOMPARE(w.text(QStringLiteral("employeeName")), QStringLiteral("Asha Rao"));
+        QCOMPARE(loads(), 1);
+    }
+};
+
+QTEST_MAIN(TestAnnouncementScreen)
+#include "tst_announcement_screen.moc"

@@ -1,0 +1,253 @@
+#include "data/repositories/storage.repository.h"
+
+#include "support/app_window.h"
+#include "support/await_task.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+using test::await;
+
+namespace {
+
+std::string loginAnswer(const std::string &designation, const std::string &attendance)
+{
+    return R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "1023", "designation": )" +
+           designation + R"(}, "attendance": )" + attendance + "}";
+}
+
+const std::string notCheckedIn = loginAnswer(R"("Clerk")", "[]");
+
+QStringList pathsOf(const test::FakeServer &server, const std::string &method)
+{
+    QStringList paths;
+    for (const auto &request : server.requests()) {
+        if (request.method == method)
+            paths << QString::fromStdString(request.path);
+    }
+    return paths;
+}
+
+} // namespace
+
+class TestDashboardScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempStore> m_store;
+    std::unique_ptr<test::FakeServer> m_server;
+
+    // Logs in through the login screen and waits for the dashboard.
+    void logIn(test::AppWindow &w, const std::string &answer)
+    {
+        m_server->answer("POST", "/api/login", {200, answer});
+        QVERIFY(w.type(QStringLiteral("loginCodeField"), QStringLiteral("1023")));
+        QVERIFY(w.type(QStringLiteral("loginPinField"), QStringLiteral("1234")));
+        QVERIFY(w.click(QStringLiteral("loginProceedButton")));
+        QTRY_VERIFY(w.shows(QStringLiteral("checkInButton")));
+        QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        settle(w);
+    }
+
+    // Waits until the page transition has ended, so that items stay where they are clicked.
+    static void settle(test::AppWindow &w)
+    {
+        QTRY_VERIFY(!w.find(QStringLiteral("pageStack"))->property("busy").toBool());
+    }
+
+    static bool enabled(test::AppWindow &w, const QString &name)
+    {
+        QQuickItem *item = w.find(name);
+        return item && item->isEnabled();
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<test::TempStore>();
+        m_server = std::make_unique<test::FakeServer>();
+        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void showsTheEmployeeWithOneEnabledAttendanceButton_data()
+    {
+        QTest::addColumn<QByteArray>("designation");
+        QTest::addColumn<QByteArray>("attendance");
+        QTest::addColumn<QString>("codeLine");
+        QTest::addColumn<bool>("checkedIn");
+        QTest::newRow("no attendance entries")
+            << QByteArray(R"("Clerk")") << QByteArray("[]") << "1023 - Clerk" << false;
+        QTest::newRow("an open entry")
+            << QByteArray(R"("Clerk")") << QByteArray(R"([{"check_in_time": "2024-05-17 09:00:00"}])")
+            << "1023 - Clerk" << true;
+        QTest::newRow("a closed entry")
+            << QByteArray(R"("Clerk")")
+            << QByteArray(
+                   R"([{"check_in_time": "2024-05-17 09:00:00", "check_out_time": "2024-05-17 17:00:00"}])")
+            << "1023 - Clerk" << false;
+        QTest::newRow("no designation") << QByteArray("null") << QByteArray("[]") << "1023 - " << false;
+    }
+    void showsTheEmployeeWithOneEnabledAttendanceButton()
+    {
+        QFETCH(QByteArray, designation);
+        QFETCH(QByteArray, attendance);
+        QFETCH(QString, codeLine);
+        QFETCH(bool, checkedIn);
+        test::AppWindow w(m_server->baseUrl());
+        logIn(w, loginAnswer(designation.toStdString(), attendance.toStdString()));
+
+        QCOMPARE(w.text(QStringLiteral("employeeName")), QStringLiteral("Asha Rao"));
+        QCOMPARE(w.text(QStringLiteral("employeeCodeLine")), codeLine);
+        QVERIFY(w.shows(QStringLiteral("clockTime")));
+        QCOMPARE(w.text(QStringLiteral("checkInButton")), QStringLiteral("Check In"));
+        QCOMPARE(w.text(QStringLiteral("checkOutButton")), QStringLiteral("Check Out"));
+        QCOMPARE(enabled(w, QStringLiteral("checkInButton")), !checkedIn);
+        QCOMPARE(enabled(w, QStringLiteral("checkOutButton")), checkedIn);
+        QCOMPARE(w.text(QStringLiteral("announcementsButton")), QStringLiteral("Announcements"));
+        QCOMPARE(w.text(QStringLiteral("leaveApplicationButton")), QStringLiteral("Leave Application"));
+        QCOMPARE(w.text(QStringLiteral("dashboardBackButton")), QStringLiteral("Back"));
+        QVERIFY(w.shows(QStringLiteral("footerDeviceInfoButton")));
+
+        // The disabled one does nothing.
+        QVERIFY(w.click(checkedIn ? QStringLiteral("checkInButton") : QStringLiteral("checkOutButton")));
+        QCOMPARE(w.employeeBloc().stateMap().value(QStringLiteral("type")), QStringLiteral("EmployeeLoaded"));
+        QVERIFY(pathsOf(*m_server, "POST") == QStringList{QStringLiteral("/api/login")});
+    }
+
+    void markingAttendanceEndsTheVisit()
+    {
+        m_server->answer("POST", "/api/employee/mark-attendance", {200, R"({"message": "Checked in"})"});
+        m_server->answer("POST", "/logout", {200, "{}"});
+        test::AppWindow w(m_server->baseUrl());
+        logIn(w, notCheckedIn);
+
+        QVERIFY(w.click(QStringLiteral("checkInButton")));
+        QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")), QStringLiteral("Marking attendance..."));
+
+        QTRY_COMPARE(w.text(QStringLiteral("successMessageText")),
+                     QStringLiteral("Attendance marked successfully."));
+        QCOMPARE(await(StorageRepository().getToken()), std::nullopt);
+        QCOMPARE(pathsOf(*m_server, "POST"),
+                 (QStringList{"/api/login", "/api/employee/mark-attendance", "/logout"}));
+        QVERIFY(w.app().toasts()->titles().isEmpty());
+        QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
+
+        QVERIFY(w.click(QStringLiteral("goHomeButton")));
+        QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
+        QCOMPARE(w.router().location(), QStringLiteral("/"));
+        QCOMPARE(w.text(QStringLiteral("loginCodeField")), QString());
+    }
+
+    void failedMarkShowsOnTheDashboardAndAsAToast_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("employee not found") << 404 << QByteArray("not json") << "Employee not found";
+        QTest::newRow("the server's message")
+            << 500 << QByteArray(R"({"message": "Server busy"})") << "Server busy";
+    }
+    void failedMarkShowsOnTheDashboardAndAsAToast()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        m_server->answer("POST", "/api/employee/mark-attendance", {status, body.toStdString()});
+        test::AppWindow w(m_server->baseUrl());
+        logIn(w, notCheckedIn);
+
+        QVERIFY(w.click(QStringLiteral("checkInButton")));
+
+        QTRY_COMPARE(w.text(QStringLiteral("errorMessageText")), message);
+        QTRY_COMPARE(w.app().toasts()->titles(), QStringList{message});
+        QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        QVERIFY(!pathsOf(*m_server, "POST").contains(QStringLiteral("/logout")));
+
+        // Nobody is logged in any more: home is the login screen.
+        QVERIFY(w.click(QStringLiteral("goHomeButton")));
+        QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
+        QCOMPARE(w.router().location(), QStringLiteral("/"));
+    }
+
+    void backReturnsToTheLoginScreenAtOnce_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("logout answered, whatever the status") << true << QStringList();
+        QTest::newRow("server gone: the failure as a toast") << false << QStringList{"Connection refused"};
+    }
+    void backReturnsToTheLoginScreenAtOnce()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(QStringList, toasts);
+        test::AppWindow w(m_server->baseUrl());
+        logIn(w, notCheckedIn);
+        if (!reachable)
+            m_server.reset();
+
+        QVERIFY(w.click(QStringLiteral("dashboardBackButton")));
+
+        // Popped before the logout has been answered; the login screen shows it running.
+        QCOMPARE(w.router().location(), QStringLiteral("/"));
+        QCOMPARE(w.router().pages().size(), 1);
+        QTRY_VERIFY(w.shows(QStringLiteral("loginScreen")));
+        QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
+        QTRY_COMPARE(w.app().toasts()->titles(), toasts);
+        QCOMPARE(await(StorageRepository().getToken()).has_value(), !reachable);
+        QCOMPARE(w.text(QStringLiteral("loginCodeField")), QString());
+    }
+
+    void announcementsAndLeaveOpenAboveTheDashboard_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("announcements") << "announcementsButton"
+                                       << "/announcements";
+        QTest::newRow("leave application") << "leaveApplicationButton"
+                                           << "/leave-requests";
+    }
+    void announcementsAndLeaveOpenAboveTheDashboard()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, location);
+        test::AppWindow w(m_server->baseUrl());
+        logIn(w, notCheckedIn);
+
+        QVERIFY(w.click(button));
+
+        QCOMPARE(w.router().location(), location);
+        QCOMPARE(w.router().pages().size(), 3);
+        QTRY_VERIFY(!w.shows(QStringLiteral("dashboardScreen")));
+
+        w.router().pop();
+        settle(w);
+        QTRY_VERIFY(w.shows(QStringLiteral("checkInButton")));
+        QCOMPARE(w.text(QStringLiteral("employeeName")), QStringLiteral("Asha Rao"));
+        QVERIFY(enabled(w, QStringLiteral("checkInButton")));
+    }
+
+    void redrawsEveryStateOfTheSession()
+    {
+        // A logout started elsewhere (here: the controller directly) shows on the dashboard too.
+        m_server->answer("POST", "/logout", {200, "{}"});
+        test::AppWindow w(m_server->baseUrl());
+        logIn(w, notCheckedIn);
+
+        w.employeeBloc().logout();
+        QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")), QStringLiteral("Loading your details..."));
+        QTRY_COMPARE(w.text(QStringLiteral("errorMessageText")),
+                     QStringLiteral("You are not authorized. Please login."));
+        QVERIFY(w.shows(QStringLiteral("goHomeButton")));
+    }
+};
+
+QTEST_MAIN(TestDashboardScreen)
+#include "tst_dashboard_screen.moc"

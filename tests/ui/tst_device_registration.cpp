@@ -1,0 +1,270 @@
+#include "data/repositories/storage.repository.h"
+#include "widgets/device_request.h"
+
+#include "support/app_window.h"
+#include "support/await_task.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using test::await;
+
+namespace {
+
+const QString storedCode = QStringLiteral("01hz3v5q8x9k2m4n6p7r8s9t0w");
+
+void storeCode(const QString &code)
+{
+    await(StorageRepository().setKey(QStringLiteral("device_code"), code));
+}
+
+std::optional<QString> codeInStore()
+{
+    return await(StorageRepository().getKey(QStringLiteral("device_code")));
+}
+
+int registrationChecks(const test::FakeServer &server)
+{
+    int checks = 0;
+    for (const auto &request : server.requests())
+        checks += request.method == "GET" && request.path == "/api/device-info";
+    return checks;
+}
+
+// The request of that kind that the window's views hold now, or null.
+DeviceRequest *deviceRequest(test::AppWindow &w, DeviceRequest::Kind kind)
+{
+    std::function<DeviceRequest *(QQuickItem *)> search = [&](QQuickItem *item) -> DeviceRequest * {
+        for (auto *request : item->findChildren<DeviceRequest *>(Qt::FindDirectChildrenOnly)) {
+            if (request->property("kind").value<DeviceRequest::Kind>() == kind)
+                return request;
+        }
+        for (QQuickItem *child : item->childItems()) {
+            if (DeviceRequest *found = search(child))
+                return found;
+        }
+        return nullptr;
+    };
+    return search(w.window().contentItem());
+}
+
+// Waits until the request has its outcome, without any timing assumption of its own.
+bool waitForOutcome(DeviceRequest *request)
+{
+    if (!request)
+        return false;
+    if (request->status() != DeviceRequest::Status::Running)
+        return true;
+    QSignalSpy finished(request, &DeviceRequest::finished);
+    return finished.wait();
+}
+
+// From now on answers every request that the server held back with a failure (500, body null).
+void answerLate(QTcpServer &server)
+{
+    const auto answerPending = [&server] {
+        while (QTcpSocket *connection = server.nextPendingConnection()) {
+            connection->write("HTTP/1.1 500 Internal Server Error\r\nContent-Type: application/json\r\n"
+                              "Content-Length: 4\r\nConnection: close\r\n\r\nnull");
+            connection->disconnectFromHost();
+        }
+    };
+    QObject::connect(&server, &QTcpServer::newConnection, &server, answerPending);
+    answerPending();
+}
+
+} // namespace
+
+class TestDeviceRegistration : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempStore> m_store;
+    std::unique_ptr<test::FakeServer> m_server;
+
+    // Opens the registration screen the way a person does.
+    static void openFromTheLoginScreen(test::AppWindow &w)
+    {
+        QVERIFY(w.click(QStringLiteral("footerDeviceInfoButton")));
+        QCOMPARE(w.router().location(), QStringLiteral("/device-info"));
+        settle(w);
+        QVERIFY(w.shows(QStringLiteral("deviceRegistrationStatus")));
+    }
+
+    // Waits until the page transition has ended, so that items stay where they are clicked.
+    static void settle(test::AppWindow &w)
+    {
+        QTRY_VERIFY(!w.find(QStringLiteral("pageStack"))->property("busy").toBool());
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<test::TempStore>();
+        m_server = std::make_unique<test::FakeServer>();
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void startUpSendsOnlyTheLogoRequest_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("fresh store: nothing at all") << false << QStringList();
+        QTest::newRow("with a device code: the logo") << true << QStringList{"/api/device-logo"};
+    }
+    void startUpSendsOnlyTheLogoRequest()
+    {
+        QFETCH(bool, registered);
+        QFETCH(QStringList, paths);
+        if (registered)
+            storeCode(storedCode);
+        test::AppWindow w(m_server->baseUrl());
+
+        QVERIFY(waitForOutcome(deviceRequest(w, DeviceRequest::Kind::LogoUrl)));
+
+        QStringList sent;
+        for (const auto &request : m_server->requests())
+            sent << QString::fromStdString(request.path);
+        QCOMPARE(sent, paths);
+        // Only the registration screen creates a device code.
+        QCOMPARE(codeInStore().has_value(), registered);
+    }
+
+    void freshTerminalGetsACodeThatStays()
+    {
+        m_server->answer("GET", "/api/device-info", {404, ""});
+        test::AppWindow w(m_server->baseUrl());
+        openFromTheLoginScreen(w);
+
+        QTRY_COMPARE(w.text(QStringLiteral("registrationFailure")),
+                     QStringLiteral("This device is not registered."));
+        QCOMPARE(w.find(QStringLiteral("registrationFailure"))->property("color").value<QColor>(),
+                 QColor(0xBA1A1A));
+        QTRY_VERIFY(w.shows(QStringLiteral("deviceCodeText")));
+        const QString code = w.text(QStringLiteral("deviceCodeText"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-hjkmnp-tv-z]{26}$")).match(code).hasMatch(),
+                 qPrintable(code));
+        QCOMPARE(codeInStore().value_or(QString()), code);
+        QCOMPARE(
+            w.text(QStringLiteral("deviceCodeHint")),
+            QStringLiteral("Use this code to register this device using admin portal. After registration "
+                           "of the device you can use this device."));
+        QCOMPARE(w.find(QStringLiteral("deviceCodeHint"))->property("color").value<QColor>(),
+                 QColor(0x9E9E9E));
+        // Without a code the check never reached the server.
+        QCOMPARE(registrationChecks(*m_server), 0);
+
+        QVERIFY(w.click(QStringLiteral("goBackButton")));
+        QCOMPARE(w.router().location(), QStringLiteral("/"));
+        QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
+        settle(w);
+
+        // The next visit asks the server with that code, and shows the same one.
+        openFromTheLoginScreen(w);
+        QTRY_COMPARE(registrationChecks(*m_server), 1);
+        QTRY_COMPARE(w.text(QStringLiteral("deviceCodeText")), code);
+        QCOMPARE(w.text(QStringLiteral("registrationFailure")),
+                 QStringLiteral("This device is not registered."));
+        QCOMPARE(m_server->requests().back().header("X-Device-Code"), code.toStdString());
+    }
+
+    void registeredTerminalShowsTheServersMessage()
+    {
+        storeCode(storedCode);
+        m_server->answer("GET", "/api/device-info", {200, R"({"message": "This device is registered."})"});
+        test::AppWindow w(m_server->baseUrl());
+        openFromTheLoginScreen(w);
+
+        QTRY_COMPARE(w.text(QStringLiteral("registrationMessage")),
+                     QStringLiteral("This device is registered."));
+        QCOMPARE(w.find(QStringLiteral("registrationMessage"))->property("color").value<QColor>(),
+                 QColor(0x4CAF50));
+        QVERIFY(!w.shows(QStringLiteral("deviceCodeText")));
+        QVERIFY(!w.shows(QStringLiteral("registrationFailure")));
+
+        QVERIFY(w.click(QStringLiteral("goBackButton")));
+        QCOMPARE(w.router().location(), QStringLiteral("/"));
+        QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
+    }
+
+    void waitsWhileTheCheckRuns()
+    {
+        storeCode(storedCode);
+        // Takes the connections and answers none until told: the check stays under way.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        test::AppWindow w(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        openFromTheLoginScreen(w);
+
+        QCOMPARE(deviceRequest(w, DeviceRequest::Kind::RegistrationCheck)->status(),
+                 DeviceRequest::Status::Running);
+        QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")),
+                 QStringLiteral("Getting device registration status..."));
+        QVERIFY(!w.shows(QStringLiteral("goBackButton")));
+
+        // A late answer ends the check: the failure card replaces the waiting view.
+        answerLate(silent);
+        QTRY_VERIFY(w.shows(QStringLiteral("registrationFailure")));
+    }
+
+    void answerWithoutMessageKeepsWaiting()
+    {
+        storeCode(storedCode);
+        m_server->answer("GET", "/api/device-info", {200, R"({"registered": true})"});
+        test::AppWindow w(m_server->baseUrl());
+        openFromTheLoginScreen(w);
+
+        DeviceRequest *check = deviceRequest(w, DeviceRequest::Kind::RegistrationCheck);
+        QVERIFY(waitForOutcome(check));
+
+        QCOMPARE(check->status(), DeviceRequest::Status::Absent);
+        QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")),
+                 QStringLiteral("Getting device registration status..."));
+        QVERIFY(!w.shows(QStringLiteral("registrationMessage")));
+        QVERIFY(!w.shows(QStringLiteral("registrationFailure")));
+    }
+
+    void unreachableServerStillShowsTheCode()
+    {
+        storeCode(storedCode);
+        test::AppWindow w(test::FakeServer::refusingBaseUrl());
+        openFromTheLoginScreen(w);
+
+        QTRY_COMPARE(w.text(QStringLiteral("registrationFailure")), QStringLiteral("Connection refused"));
+        QTRY_COMPARE(w.text(QStringLiteral("deviceCodeText")), storedCode);
+        QVERIFY(w.shows(QStringLiteral("goBackButton")));
+    }
+
+    void resizingTheWindowChecksAgain()
+    {
+        storeCode(storedCode);
+        m_server->answer("GET", "/api/device-info", {404, ""});
+        test::AppWindow w(m_server->baseUrl());
+        openFromTheLoginScreen(w);
+        QTRY_VERIFY(w.shows(QStringLiteral("registrationFailure")));
+        QTRY_VERIFY(w.shows(QStringLiteral("deviceCodeText")));
+        // Showing the screen is one check, however its size settled.
+        QCOMPARE(registrationChecks(*m_server), 1);
+
+        w.window().resize(w.window().width() - 200, w.window().height() - 100);
+
+        QTRY_COMPARE(registrationChecks(*m_server), 2);
+        QTRY_COMPARE(w.text(QStringLiteral("registrationFailure")),
+                     QStringLiteral("This device is not registered."));
+        QTRY_COMPARE(w.text(QStringLiteral("deviceCodeText")), storedCode);
+    }
+};
+
+QTEST_MAIN(TestDeviceRegistration)
+#include "tst_device_registration.moc"

@@ -1,0 +1,480 @@
+#include "app.h"
+#include "data/repositories/storage.repository.h"
+#include "widgets/clock.h"
+#include "widgets/device_request.h"
+#include "widgets/toast_model.h"
+
+#include "support/await_task.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool reallyVisible(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (item->objectName() == name && reallyVisible(item))
+            found.append(item);
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(root);
+    return found;
+}
+
+QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// One QML snippet of the module, filling a window of its own on the application's engine.
+class Stage {
+public:
+    Stage(QQmlEngine &engine, const QByteArray &qml, const QVariantMap &properties = {})
+    {
+        m_window.resize(1280, 800);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Pellum\n" + qml, QUrl(QStringLiteral("qrc:/stage.qml")));
+        if (!component.isReady())
+            qFatal("%s", qPrintable(component.errorString()));
+        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+        if (!m_root)
+            qFatal("%s", qPrintable(component.errorString()));
+        m_root->setParentItem(m_window.contentItem());
+        m_root->setSize(m_window.size());
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            qFatal("the stage was not shown");
+    }
+
+    [[nodiscard]] QQuickWindow &window() { return m_window; }
+    [[nodiscard]] QQuickItem *root() const { return m_root.get(); }
+
+    [[nodiscard]] QQuickItem *find(const QString &name) const
+    {
+        const auto items = visibleItems(m_root.get(), name);
+        return items.isEmpty() ? nullptr : items.last();
+    }
+
+    [[nodiscard]] QString text(const QString &name) const
+    {
+        const QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<not shown>");
+    }
+
+    void click(const QQuickItem *item) { QTest::mouseClick(&m_window, Qt::LeftButton, {}, centreOf(item)); }
+
+private:
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+// The toast host over a mouse area that counts the clicks reaching the screen underneath.
+const QByteArray toastStage = R"(
+Item {
+    id: stage
+    required property ToastModel toasts
+    MouseArea {
+        objectName: "underneath"
+        property int clicks: 0
+        anchors.fill: parent
+        onClicked: ++clicks
+    }
+    ToastHost {
+        anchors.fill: parent
+        toasts: stage.toasts
+    }
+}
+)";
+
+} // namespace
+
+class TestSharedViews : public QObject {
+    Q_OBJECT
+
+private:
+    // The store of the whole run; tests that need a particular store make their own over it.
+    test::TempStore m_store;
+    test::FakeServer m_server;
+    std::unique_ptr<MyApp> m_app;
+
+    [[nodiscard]] QQmlEngine &engine() { return m_app->engine(); }
+
+    [[nodiscard]] std::unique_ptr<Stage> toastHost(ToastModel &model)
+    {
+        return std::make_unique<Stage>(engine(), toastStage,
+                                       QVariantMap{{"toasts", QVariant::fromValue(&model)}});
+    }
+
+    // The titles of the toasts on screen, top to bottom.
+    static QStringList toastTitles(const Stage &stage)
+    {
+        auto toasts = visibleItems(stage.root(), QStringLiteral("toast"));
+        std::sort(toasts.begin(), toasts.end(),
+                  [](const QQuickItem *a, const QQuickItem *b) { return a->y() < b->y(); });
+        QStringList titles;
+        for (const QQuickItem *toast : toasts)
+            titles.append(toast->property("title").toString());
+        return titles;
+    }
+
+    static QQuickItem *toastTitled(const Stage &stage, const QString &title)
+    {
+        for (QQuickItem *toast : visibleItems(stage.root(), QStringLiteral("toast"))) {
+            if (toast->property("title").toString() == title)
+                return toast;
+        }
+        return nullptr;
+    }
+
+    static QQuickItem *within(QQuickItem *item, const QString &name)
+    {
+        const auto found = visibleItems(item, name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    // The toast once it has slid in, so that it stays where the pointer is put; null if it never does.
+    static QQuickItem *settledToast(const Stage &stage, const QString &title)
+    {
+        QQuickItem *toast = nullptr;
+        const bool settled = QTest::qWaitFor([&] {
+            toast = toastTitled(stage, title);
+            return toast && toast->x() == 0 && toast->opacity() == 1;
+        });
+        return settled ? toast : nullptr;
+    }
+
+private slots:
+    void initTestCase() { m_app = std::make_unique<MyApp>(m_server.baseUrl()); }
+
+    void clockDrawsAtOnceAndFollowsTheTick_data()
+    {
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<QString>("firstDate");
+        QTest::addColumn<QString>("firstTime");
+        QTest::addColumn<QDateTime>("later");
+        QTest::addColumn<QString>("laterDate");
+        QTest::addColumn<QString>("laterTime");
+
+        QTest::newRow("just after midnight, then half past noon")
+            << QDateTime(QDate(2024, 3, 5), QTime(0, 0, 5)) << "Tue, 05 Mar, 2024"
+            << "12:00:05 AM" << QDateTime(QDate(2024, 3, 5), QTime(12, 30, 0)) << "Tue, 05 Mar, 2024"
+            << "12:30:00 PM";
+        QTest::newRow("evening, then the next day")
+            << QDateTime(QDate(2024, 12, 31), QTime(21, 5, 7)) << "Tue, 31 Dec, 2024"
+            << "09:05:07 PM" << QDateTime(QDate(2025, 1, 1), QTime(9, 0, 0)) << "Wed, 01 Jan, 2025"
+            << "09:00:00 AM";
+    }
+
+    void clockDrawsAtOnceAndFollowsTheTick()
+    {
+        QFETCH(QDateTime, first);
+        QFETCH(QString, firstDate);
+        QFETCH(QString, firstTime);
+        QFETCH(QDateTime, later);
+        QFETCH(QString, laterDate);
+        QFETCH(QString, laterTime);
+
+        Clock::setFixedTime(first);
+        const Stage stage(engine(), "ClockWidget {}");
+        // The first drawing already shows the time, before any tick.
+        QCOMPARE(stage.text("clockDate"), firstDate);
+        QCOMPARE(stage.text("clockTime"), firstTime);
+
+        Clock::setFixedTime(later);
+        QTRY_COMPARE(stage.text("clockTime"), laterTime);
+        QCOMPARE(stage.text("clockDate"), laterDate);
+    }
+
+    void toastsStackNewestOnTopAndAtMostTen()
+    {
+        ToastModel model;
+        const auto stage = toastHost(model);
+        for (int i = 1; i <= 11; ++i)
+            model.error(QStringLiteral("Toast %1").arg(i));
+
+        QStringList expected;
+        for (int i = 11; i >= 2; --i)
+            expected.append(QStringLiteral("Toast %1").arg(i));
+        QTRY_COMPARE(toastTitles(*stage), expected);
+
+        // The column hangs from the top-right corner, 12 below the top edge, 400 wide.
+        const QQuickItem *top = settledToast(*stage, QStringLiteral("Toast 11"));
+        QVERIFY(top);
+        const QRectF topRect = top->mapRectToScene(QRectF(0, 0, top->width(), top->height()));
+        QCOMPARE(topRect.top(), 12.0);
+        QCOMPARE(topRect.width(), 400.0);
+        QVERIFY(topRect.right() <= 1280 && topRect.right() >= 1280 - 24);
+        QVERIFY(topRect.height() >= 64);
+    }
+
+    void toastClosesAfterItsTimeExceptUnderThePointer()
+    {
+        ToastModel model;
+        const auto stage = toastHost(model);
+        model.error(QStringLiteral("Left alone"));
+        model.success(QStringLiteral("Under the pointer"));
+        QQuickItem *hovered = settledToast(*stage, QStringLiteral("Under the pointer"));
+        QVERIFY(hovered);
+
+        QTest::mouseMove(&stage->window(), centreOf(within(hovered, QStringLiteral("toastTitle"))));
+        QTRY_VERIFY(!hovered->property("counting").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(model.titles() == QStringList{QStringLiteral("Under the pointer")}, 10000);
+
+        QTest::mouseMove(&stage->window(), QPoint(100, 700));
+        QTRY_VERIFY_WITH_TIMEOUT(model.titles().isEmpty(), 10000);
+    }
+
+    void closeButtonClosesItsOwnToast()
+    {
+        ToastModel model;
+        const auto stage = toastHost(model);
+        model.error(QStringLiteral("Stays"));
+        model.error(QStringLiteral("Goes"));
+        QQuickItem *goes = settledToast(*stage, QStringLiteral("Goes"));
+        QVERIFY(goes);
+
+        stage->click(within(goes, QStringLiteral("toastCloseButton")));
+        QCOMPARE(model.titles(), QStringList{QStringLiteral("Stays")});
+    }
+
+    void draggingSidewaysDismisses_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("dismissed");
+
+        QTest::newRow("far to the right") << 200 << true;
+        QTest::newRow("far to the left") << -200 << true;
+        QTest::newRow("a little: springs back") << 40 << false;
+    }
+
+    void draggingSidewaysDismisses()
+    {
+        QFETCH(int, distance);
+        QFETCH(bool, dismissed);
+
+        ToastModel model;
+        const auto stage = toastHost(model);
+        model.error(QStringLiteral("Dragged"));
+        QQuickItem *toast = settledToast(*stage, QStringLiteral("Dragged"));
+        QVERIFY(toast);
+        const QQuickItem *card = within(toast, QStringLiteral("toastCard"));
+
+        QPoint at = centreOf(within(toast, QStringLiteral("toastTitle")));
+        QTest::mousePress(&stage->window(), Qt::LeftButton, {}, at);
+        for (int step = 0; step < 10; ++step) {
+            at.rx() += distance / 10;
+            QTest::mouseMove(&stage->window(), at);
+        }
+        QVERIFY(card->x() != 0);
+        QVERIFY(card->opacity() < 1);
+        QTest::mouseRelease(&stage->window(), Qt::LeftButton, {}, at);
+
+        if (dismissed) {
+            QCOMPARE(model.titles(), QStringList());
+        } else {
+            QTRY_COMPARE(card->x(), 0.0);
+            QCOMPARE(model.titles(), QStringList{QStringLiteral("Dragged")});
+        }
+    }
+
+    void toastsLetThePointerThroughElsewhere()
+    {
+        ToastModel model;
+        const auto stage = toastHost(model);
+        model.error(QStringLiteral("In the way"));
+        QQuickItem *toast = settledToast(*stage, QStringLiteral("In the way"));
+        QVERIFY(toast);
+        const QQuickItem *underneath = stage->find(QStringLiteral("underneath"));
+
+        stage->click(within(toast, QStringLiteral("toastTitle")));
+        QCOMPARE(underneath->property("clicks").toInt(), 0);
+
+        QTest::mouseClick(&stage->window(), Qt::LeftButton, {}, QPoint(100, 100));
+        // Below the toast, inside the toasts' column.
+        QTest::mouseClick(&stage->window(), Qt::LeftButton, {}, QPoint(1100, 400));
+        QCOMPARE(underneath->property("clicks").toInt(), 2);
+        QCOMPARE(model.titles(), QStringList{QStringLiteral("In the way")});
+    }
+
+    void logoShowsOnlyAWebImageFromTheServer_data()
+    {
+        QTest::addColumn<bool>("hasDeviceCode");
+        QTest::addColumn<int>("logoStatus");
+        QTest::addColumn<QString>("imageUrl"); ///< "{base}" stands for the server's address
+        QTest::addColumn<QString>("imageType");
+        QTest::addColumn<QSizeF>("size");
+
+        const QString onServer = QStringLiteral("{base}/files/logo.png");
+        QTest::newRow("no device code") << false << 200 << onServer << "image/png" << QSizeF(0, 0);
+        QTest::newRow("device not registered") << true << 404 << onServer << "image/png" << QSizeF(0, 0);
+        QTest::newRow("not a web address")
+            << true << 200 << QStringLiteral("file:///etc/hostname") << "image/png" << QSizeF(0, 0);
+        QTest::newRow("not an image") << true << 200 << onServer << "text/html" << QSizeF(0, 0);
+        QTest::newRow("an image") << true << 200 << onServer << "image/png" << QSizeF(80, 80);
+    }
+
+    void logoShowsOnlyAWebImageFromTheServer()
+    {
+        QFETCH(bool, hasDeviceCode);
+        QFETCH(int, logoStatus);
+        QFETCH(QString, imageUrl);
+        QFETCH(QString, imageType);
+        QFETCH(QSizeF, size);
+
+        const test::TempStore store;
+        if (hasDeviceCode)
+            test::await(StorageRepository().setKey(QStringLiteral("device_code"),
+                                                   QStringLiteral("01hqz8k3m0v6w2x9y4z7a1b5c8")));
+        const QString url = QString(imageUrl).replace(QStringLiteral("{base}"), m_server.baseUrl());
+        m_server.answer("GET", "/api/device-logo",
+                        {logoStatus, QStringLiteral(R"({"image_url":"%1"})").arg(url).toStdString()});
+        QFile logo(QStringLiteral(":/assets/images/logo.png"));
+        QVERIFY(logo.open(QIODevice::ReadOnly));
+        const QByteArray body = imageType == QLatin1String("image/png") ? logo.readAll() : "<html></html>";
+        m_server.answer("GET", "/files/logo.png", {200, body.toStdString(), imageType.toStdString()});
+
+        const Stage stage(engine(), "Item { LogoImage {} }");
+        const QQuickItem *view = stage.find(QStringLiteral("logoImage"));
+        QVERIFY(view);
+        const auto *request = view->findChild<DeviceRequest *>();
+        QVERIFY(request);
+        QTRY_VERIFY(request->status() != DeviceRequest::Status::Running);
+        const QQuickItem *picture = stage.root()->findChild<QQuickItem *>(QStringLiteral("logoPicture"));
+        QVERIFY(picture);
+        // Image.Null, Image.Ready or Image.Error: nothing left to load.
+        QTRY_VERIFY(picture->property("status").toInt() != 2);
+
+        QCOMPARE(QSizeF(view->width(), view->height()), size);
+    }
+
+    void errorScreenSaysTheResourceIsMissing()
+    {
+        const Stage stage(engine(), "ErrorScreen {}");
+        QCOMPARE(stage.text("errorMessageText"), QStringLiteral("Resource not found"));
+        QVERIFY(stage.find(QStringLiteral("goHomeButton")));
+        QVERIFY(!stage.find(QStringLiteral("footerDeviceInfoButton")));
+    }
+
+    void buttonsNavigateByRouteName_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("pushedFirst");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("pages");
+
+        QTest::newRow("Go Home replaces the stack") << QByteArray("ErrorScreen {}") << "device-info"
+                                                    << "goHomeButton" << QStringList{"home"};
+        QTest::newRow("Go Home of a success")
+            << QByteArray("SuccessMessage { text: \"Attendance marked successfully.\" }") << "device-info"
+            << "goHomeButton" << QStringList{"home"};
+        // Pushed on top of whatever the stack holds, so that going back returns to the footer's screen.
+        QTest::newRow("Device Info is pushed")
+            << QByteArray("Item { Footer { width: 1280 } }") << "device-info"
+            << "footerDeviceInfoButton" << QStringList{"home", "device-info", "device-info"};
+    }
+
+    void buttonsNavigateByRouteName()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, pushedFirst);
+        QFETCH(QString, button);
+        QFETCH(QStringList, pages);
+
+        Router &router = *m_app->router();
+        router.go(QStringLiteral("home"));
+        if (!pushedFirst.isEmpty())
+            router.push(pushedFirst);
+        Stage stage(engine(), qml);
+
+        stage.click(stage.find(button));
+        QStringList names;
+        for (const Page &page : router.pages())
+            names.append(page.name);
+        QCOMPARE(names, pages);
+    }
+
+    void messageViewsKeepTheirItemsWithAnEmptyText_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("textItem");
+        QTest::addColumn<QStringList>("otherItems");
+
+        QTest::newRow("success") << QByteArray("SuccessMessage { text: \"\" }") << "successMessageText"
+                                 << QStringList{"successBadge", "goHomeButton"};
+        QTest::newRow("error") << QByteArray("ErrorMessage { text: \"\" }") << "errorMessageText"
+                               << QStringList{"goHomeButton"};
+        QTest::newRow("waiting") << QByteArray("Item { WaitingIndicator { text: \"\" } }")
+                                 << "waitingIndicatorText" << QStringList{"waitingIndicatorSpinner"};
+    }
+
+    void messageViewsKeepTheirItemsWithAnEmptyText()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, textItem);
+        QFETCH(QStringList, otherItems);
+
+        const Stage stage(engine(), qml);
+        const QQuickItem *text = stage.find(textItem);
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), QString());
+        QVERIFY2(text->height() > 0, "an empty line of text keeps its place");
+        for (const QString &name : otherItems) {
+            const QQuickItem *item = stage.find(name);
+            QVERIFY2(item && item->width() > 0 && item->height() > 0, qPrintable(name));
+        }
+    }
+
+    void buttonsAnswerTheKeyboard_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("clicks");
+
+        for (const char *type : {"PrimaryButton", "OutlinedButtonM3", "AppTextButton"}) {
+            const QByteArray button = QByteArray(type) + R"( {
+                objectName: "button"; text: "Proceed"; property int clicks: 0; onClicked: ++clicks )";
+            QTest::addRow("%s, space", type) << button + "}" << int(Qt::Key_Space) << 1;
+            QTest::addRow("%s, return", type) << button + "}" << int(Qt::Key_Return) << 1;
+            QTest::addRow("%s, enter", type) << button + "}" << int(Qt::Key_Enter) << 1;
+            QTest::addRow("%s, disabled", type) << button + "; enabled: false }" << int(Qt::Key_Return) << 0;
+        }
+    }
+
+    void buttonsAnswerTheKeyboard()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(int, key);
+        QFETCH(int, clicks);
+
+        Stage stage(engine(), "Item { " + qml + " }");
+        QQuickItem *button = stage.find(QStringLiteral("button"));
+        QVERIFY(button);
+        button->forceActiveFocus();
+        QTest::keyClick(&stage.window(), Qt::Key(key));
+        QCOMPARE(button->property("clicks").toInt(), clicks);
+    }
+};
+
+QTEST_MAIN(TestSharedViews)
+#include "tst_shared_views.moc"

@@ -1,0 +1,177 @@
+#include "data/repositories/announcement.repository.h"
+#include "data/repositories/storage.repository.h"
+#include "features/announcement/bloc/announcement_bloc.h"
+
+#include "support/await_task.h"
+#include "support/failure_kind.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using test::await;
+using test::outcomeOf;
+
+namespace {
+
+QStringList typesOf(const QSignalSpy &spy)
+{
+    QStringList types;
+    for (const QList<QVariant> &emission : spy)
+        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
+    return types;
+}
+
+std::string notice(const std::string &title, const std::string &updatedAt = "\"2024-03-05T10:20:30.000000Z\"")
+{
+    return R"({"title":")" + title + R"(","description":"Details of )" + title + R"(","updated_at":)" +
+           updatedAt + "}";
+}
+
+std::string answerWith(const std::vector<std::string> &notices)
+{
+    std::string list;
+    for (const auto &n : notices)
+        list += (list.empty() ? "" : ",") + n;
+    return R"({"announcements":[)" + list + "]}";
+}
+
+} // namespace
+
+class TestAnnouncements : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempStore> m_store;
+    std::unique_ptr<test::FakeServer> m_server;
+
+    void registerDevice()
+    {
+        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<test::TempStore>();
+        m_server = std::make_unique<test::FakeServer>();
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void fetchAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two alike, in order")
+            << 200 << QByteArray::fromStdString(answerWith({notice("Holiday"), notice("Holiday")}))
+            << "Holiday|Holiday";
+        QTest::newRow("space-separated time")
+            << 200 << QByteArray::fromStdString(answerWith({notice("A", "\"2024-03-05 10:20:30\"")})) << "A";
+        QTest::newRow("empty") << 200 << QByteArray(R"({"announcements":[]})") << "";
+        QTest::newRow("one unreadable date fails all")
+            << 200 << QByteArray::fromStdString(answerWith({notice("A"), notice("B", "\"yesterday\"")}))
+            << "other";
+        QTest::newRow("updated_at null")
+            << 200 << QByteArray::fromStdString(answerWith({notice("A", "null")})) << "other";
+        QTest::newRow("no array") << 200 << QByteArray(R"({"announcements":{}})") << "other";
+        QTest::newRow("404 with HTML")
+            << 404 << QByteArray("<html>") << R"(json:{"message":"No announcement."})";
+        QTest::newRow("500 object, all members") << 500 << QByteArray(R"({"message":"down","retry":true})")
+                                                 << R"(json:{"message":"down","retry":true})";
+        QTest::newRow("500 not JSON") << 500 << QByteArray("<html>") << "other";
+    }
+    void fetchAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        registerDevice();
+        m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
+        QStringList titles;
+        const QString outcome = outcomeOf([&] {
+            for (const auto &announcement : await(AnnouncementRepository(m_server->baseUrl()).fetch()))
+                titles << announcement->title();
+        });
+        QCOMPARE(outcome == QLatin1String("success") ? titles.join(QLatin1Char('|')) : outcome, expected);
+        QCOMPARE(m_server->requests().at(0).header("Authorization"), "Bearer");
+    }
+
+    void controllerOutcomes_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a list") << true << 200 << QByteArray::fromStdString(answerWith({notice("A")}))
+                                << "AnnouncementLoaded"
+                                << "";
+        QTest::newRow("empty list") << true << 200 << QByteArray(R"({"announcements":[]})")
+                                    << "AnnouncementError"
+                                    << "No announcement.";
+        QTest::newRow("no device code") << false << 200 << QByteArray() << "AnnouncementError"
+                                        << "Please register this device.";
+        QTest::newRow("object without message")
+            << true << 500 << QByteArray(R"({"error":"x"})") << "AnnouncementError"
+            << "null";
+    }
+    void controllerOutcomes()
+    {
+        QFETCH(bool, registered);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, type);
+        QFETCH(QString, message);
+        if (registered)
+            registerDevice();
+        m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
+        AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
+        bloc.loadAnnouncements();
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(typesOf(spy), (QStringList{"AnnouncementLoading", type}));
+        QCOMPARE(bloc.stateMap().value(QStringLiteral("message")).toString(), message);
+    }
+
+    void firstListToArriveStays()
+    {
+        registerDevice();
+        m_server->answer("GET", "/api/announcements", {200, answerWith({notice("First")})});
+        AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
+        bloc.loadAnnouncements();
+        QTRY_COMPARE(spy.count(), 2);
+        m_server->answer("GET", "/api/announcements", {200, answerWith({notice("Second")})});
+        bloc.loadAnnouncements();
+        bloc.loadAnnouncements();
+        QTRY_COMPARE(m_server->requests().size(), size_t(3));
+        QTRY_COMPARE(spy.count(), 4);
+        QTest::qWait(50);
+        QCOMPARE(typesOf(spy), (QStringList{"AnnouncementLoading", "AnnouncementLoaded",
+                                            "AnnouncementLoading", "AnnouncementLoaded"}));
+        const QVariantList shown = bloc.stateMap().value(QStringLiteral("announcements")).toList();
+        QCOMPARE(shown.at(0).toMap().value(QStringLiteral("title")), QStringLiteral("Second"));
+    }
+
+    void equalErrorsAreEmittedOnce()
+    {
+        registerDevice();
+        m_server->answer("GET", "/api/announcements", {503, R"({"message":"Maintenance"})"});
+        AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
+        bloc.loadAnnouncements();
+        bloc.loadAnnouncements();
+        QTRY_COMPARE(m_server->requests().size(), size_t(2));
+        QTRY_COMPARE(spy.count(), 2);
+        QTest::qWait(50);
+        QCOMPARE(typesOf(spy), (QStringList{"AnnouncementLoading", "AnnouncementError"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAnnouncements)
+#include "tst_announcements.moc"

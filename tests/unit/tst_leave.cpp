@@ -1,0 +1,295 @@
+#include "data/repositories/leave_request.repository.h"
+#include "data/repositories/storage.repository.h"
+#include "features/leave/bloc/leave_bloc.h"
+
+#include "support/await_task.h"
+#include "support/failure_kind.h"
+#include "support/fake_server.h"
+#include "support/temp_store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using test::await;
+using test::outcomeOf;
+
+namespace {
+
+const QString listPath = QStringLiteral("api/employee/leave-requests");
+
+QStringList typesOf(const QSignalSpy &spy)
+{
+    QStringList types;
+    for (const QList<QVariant> &emission : spy)
+        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
+    return types;
+}
+
+QDateTime day(int year, int month, int dayOfMonth)
+{
+    return QDateTime(QDate(year, month, dayOfMonth), QTime(0, 0), Qt::LocalTime);
+}
+
+} // namespace
+
+class TestLeave : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempStore> m_store;
+    std::unique_ptr<test::FakeServer> m_server;
+
+    void registerDevice()
+    {
+        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+    }
+
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<test::TempStore>();
+        m_server = std::make_unique<test::FakeServer>();
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void readsRecords_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("both dates") << QByteArray(R"({"from_date":"2024-03-07","to_date":"2024-03-09"})")
+                                    << "07-03-2024"
+                                    << "09-03-2024";
+        QTest::newRow("no end date") << QByteArray(R"({"from_date":"2024-03-07"})") << "07-03-2024"
+                                     << "07-03-2024";
+        QTest::newRow("null end date")
+            << QByteArray(R"({"from_date":"2024-03-07","to_date":null})") << "07-03-2024"
+            << "07-03-2024";
+        QTest::newRow("zone: the UTC day")
+            << QByteArray(R"({"from_date":"2024-03-07T22:30:00-05:00"})") << "08-03-2024"
+            << "08-03-2024";
+        QTest::newRow("no zone: its own day")
+            << QByteArray(R"({"from_date":"2024-03-07T22:30:00"})") << "07-03-2024"
+            << "07-03-2024";
+        QTest::newRow("half-day flags and action shapes ignored")
+            << QByteArray(
+                   R"({"from_date":"2024-03-07","is_from_date_half_day":[1],"is_to_date_half_day":"x",)"
+                   R"("action_by":{"name":null},"action_remark":"ok"})")
+            << "07-03-2024"
+            << "07-03-2024";
+    }
+    void readsRecords()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        Json object = Json::parse(record.toStdString());
+        object["remark"] = " Family  visit ";
+        object["status"] = "approved";
+        const LeaveRequest request = LeaveRequest::fromJson(object);
+        QCOMPARE(request.fromDate(), from);
+        QCOMPARE(request.toDate(), to);
+        QCOMPARE(request.remark(), QStringLiteral(" Family  visit "));
+        QCOMPARE(request.status(), QStringLiteral("approved"));
+    }
+
+    void oneBadRecordFailsTheList_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::newRow("remark null") << QByteArray(
+            R"({"from_date":"2024-03-07","remark":null,"status":"x"})");
+        QTest::newRow("status missing") << QByteArray(R"({"from_date":"2024-03-07","remark":"r"})");
+        QTest::newRow("from date missing") << QByteArray(R"({"remark":"r","status":"x"})");
+        QTest::newRow("to date a number")
+            << QByteArray(R"({"from_date":"2024-03-07","to_date":7,"remark":"r","status":"x"})");
+        QTest::newRow("date day-first")
+            << QByteArray(R"({"from_date":"07/03/2024","remark":"r","status":"x"})");
+        QTest::newRow("action_by text")
+            << QByteArray(R"({"from_date":"2024-03-07","remark":"r","status":"x","action_by":"HR"})");
+        QTest::newRow("action_by name a number")
+            << QByteArray(R"({"from_date":"2024-03-07","remark":"r","status":"x","action_by":{"name":5}})");
+        QTest::newRow("action_remark a number")
+            << QByteArray(R"({"from_date":"2024-03-07","remark":"r","status":"x","action_remark":1})");
+        QTest::newRow("not an object") << QByteArray("[]");
+    }
+    void oneBadRecordFailsTheList()
+    {
+        QFETCH(QByteArray, element);
+        Json list =
+            Json::array({Json::parse(R"({"from_date":"2024-03-01","remark":"fine","status":"pending"})")});
+        list.push_back(Json::parse(element.toStdString()));
+        QCOMPARE(outcomeOf([&] { (void)LeaveRequest::fromList(list); }), QStringLiteral("other"));
+    }
+
+    void applicationSendsTextMembersInOrder()
+    {
+        registerDevice();
+        m_server->answer("POST", "/api/employee/apply-leave", {201, R"({"id":9})"});
+        const Json answer =
+            await(LeaveRequestRepository(m_server->baseUrl())
+                      .applyLeave(day(2024, 3, 7), day(2024, 3, 9), false, true, QStringLiteral(" Fever ")));
+        QCOMPARE(answer.dump(), R"({"id":9})");
+        const auto request = m_server->requests().at(0);
+        QCOMPARE(request.body,
+                 R"({"from_date":"2024-03-07","to_date":"2024-03-09","is_from_date_half_day":"false",)"
+                 R"("is_to_date_half_day":"true","remark":" Fever "})");
+        QCOMPARE(request.header("Content-Type"), "application/json; charset=utf-8");
+        QCOMPARE(request.header("X-Device-Code"), "dev-1");
+        QCOMPARE(request.header("Authorization"), "Bearer");
+    }
+
+    void applicationAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("201 object") << 201 << QByteArray("{}") << "success";
+        QTest::newRow("201 empty body") << 201 << QByteArray() << "other";
+        QTest::newRow("201 array") << 201 << QByteArray("[]") << "other";
+        QTest::newRow("200 is not success") << 200 << QByteArray(R"({"ok":true})") << R"(json:{"ok":true})";
+        QTest::newRow("404") << 404 << QByteArray("<html>") << R"(json:{"message":"Resource not found"})";
+        QTest::newRow("422") << 422 << QByteArray(R"({"message":"Too long"})")
+                             << R"(json:{"message":"Too long"})";
+        QTest::newRow("500 null") << 500 << QByteArray("null") << "other";
+    }
+    void applicationAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        registerDevice();
+        m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
+        QCOMPARE(outcomeOf([&] {
+                     (void)await(LeaveRequestRepository(m_server->baseUrl())
+                                     .applyLeave(day(2024, 3, 7), day(2024, 3, 7), false, false,
+                                                 QStringLiteral("r")));
+                 }),
+                 expected);
+    }
+
+    void listAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two records")
+            << 200
+            << QByteArray(
+                   R"({"leave_requests":{"data":[)"
+                   R"({"from_date":"2024-03-07","remark":"a","status":"approved"},)"
+                   R"({"from_date":"2024-04-01","to_date":"2024-04-02","remark":"b","status":"pending"}]}})")
+            << "07-03-2024 approved|01-04-2024 pending";
+        QTest::newRow("empty") << 200 << QByteArray(R"({"leave_requests":{"data":[]}})") << "";
+        QTest::newRow("no data") << 200 << QByteArray(R"({"leave_requests":{}})") << "other";
+        QTest::newRow("data not an array")
+            << 200 << QByteArray(R"({"leave_requests":{"data":{}}})") << "other";
+        QTest::newRow("404") << 404 << QByteArray() << R"(json:{"message":"No leave request found."})";
+        QTest::newRow("500 object") << 500 << QByteArray(R"({"message":"down"})")
+                                    << R"(json:{"message":"down"})";
+    }
+    void listAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        registerDevice();
+        m_server->answer("GET", "/api/employee/leave-requests", {status, body.toStdString()});
+        QStringList rows;
+        const QString outcome = outcomeOf([&] {
+            for (const auto &request : await(LeaveRequestRepository(m_server->baseUrl()).getLeaveRequests()))
+                rows << request->fromDate() + QLatin1Char(' ') + request->status();
+        });
+        QCOMPARE(outcome == QLatin1String("success") ? rows.join(QLatin1Char('|')) : outcome, expected);
+    }
+
+    void noDeviceCodeSendsNothing()
+    {
+        const LeaveRequestRepository repository(m_server->baseUrl());
+        const QString unregistered = QStringLiteral(R"(json:{"message":"Please register this device."})");
+        QCOMPARE(outcomeOf([&] { (void)await(repository.getLeaveRequests()); }), unregistered);
+        QCOMPARE(outcomeOf([&] {
+                     (void)await(
+                         repository.applyLeave(day(2024, 3, 7), day(2024, 3, 7), false, false, QString()));
+                 }),
+                 unregistered);
+        QVERIFY(m_server->requests().empty());
+    }
+
+    void controllerSequences()
+    {
+        registerDevice();
+        m_server->answer("GET", "/api/employee/leave-requests", {404, ""});
+        m_server->answer("POST", "/api/employee/apply-leave", {201, "{}"});
+        LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
+
+        bloc.loadLeaveRequests(listPath);
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(bloc.stateMap().value(QStringLiteral("message")), QStringLiteral("No leave request found."));
+
+        bloc.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
+        QTRY_COMPARE(spy.count(), 4);
+        QCOMPARE(typesOf(spy), (QStringList{"LeaveLoading", "LeaveError", "LeaveApplying", "LeaveApplied"}));
+        // An application does not reload the list.
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 4);
+    }
+
+    void overlappingLoads()
+    {
+        registerDevice();
+        m_server->answer("GET", "/api/employee/leave-requests", {200, R"({"leave_requests":{"data":[]}})"});
+        LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
+        bloc.loadLeaveRequests(listPath);
+        bloc.loadLeaveRequests(listPath);
+        QTRY_COMPARE(m_server->requests().size(), size_t(2));
+        QTRY_COMPARE(spy.count(), 2);
+        QTest::qWait(50);
+        // One loading state; the second empty list equals the first and is dropped.
+        QCOMPARE(typesOf(spy), (QStringList{"LeaveLoading", "LeaveLoaded"}));
+
+        m_server->answer(
+            "GET", "/api/employee/leave-requests",
+            {200, R"({"leave_requests":{"data":[{"from_date":"2024-03-07","remark":"a","status":"x"}]}})"});
+        spy.clear();
+        bloc.loadLeaveRequests(listPath);
+        bloc.loadLeaveRequests(listPath);
+        // Lists of different records are different states: both arrive.
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(typesOf(spy), (QStringList{"LeaveLoading", "LeaveLoaded", "LeaveLoaded"}));
+    }
+
+    void controllerFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("422 object") << 422 << QByteArray(R"({"message":"Overlaps","field":"from_date"})")
+                                    << "Overlaps";
+        QTest::newRow("200 object") << 200 << QByteArray(R"({"note":"queued"})") << "null";
+        QTest::newRow("array body") << 500 << QByteArray("[1]") << "[1]";
+    }
+    void controllerFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        registerDevice();
+        m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
+        LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
+        QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
+        bloc.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(typesOf(spy), (QStringList{"LeaveApplying", "LeaveError"}));
+        QCOMPARE(bloc.stateMap().value(QStringLiteral("message")), message);
+        if (status != 500)
+            QCOMPARE(std::get<LeaveError>(bloc.state()).error.dump(), body.toStdString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLeave)
+#include "tst_leave.moc"
