@@ -2,6 +2,7 @@
 
 #include "support/app_window.h"
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -75,11 +76,8 @@ void clickItem(test::AppWindow &w, const QQuickItem *item)
 
 } // namespace
 
-class TestAnnouncementScreen : public QObject {
+class TestAnnouncementScreen : public test::BackendTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
 
     [[nodiscard]] int loads() const
     {
@@ -109,25 +107,20 @@ class TestAnnouncementScreen : public QObject {
         w.employeeBloc().login(QStringLiteral("1023"), QStringLiteral("1234"));
         QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
         settle(w);
+        const QSignalSpy states(w.app().announcementBloc(), &AnnouncementBloc::stateChanged);
         QVERIFY(w.click(QStringLiteral("announcementsButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/announcements"));
-        // Built, and asking at once.
-        QCOMPARE(announcementState(w), QStringLiteral("AnnouncementLoading"));
-        QTRY_VERIFY(announcementState(w) != QLatin1String("AnnouncementLoading"));
+        // Built, and asking at once (the answer may already be in by the time the click returns).
+        QTRY_COMPARE(states.size(), 2);
+        QCOMPARE(test::stateTypes(states).first(), QStringLiteral("AnnouncementLoading"));
         settle(w);
     }
 
 private slots:
     void init()
     {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
+        BackendTest::init();
+        storeDeviceCode();
     }
 
     void showsTheAnnouncementsAsClosedCards()

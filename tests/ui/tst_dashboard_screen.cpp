@@ -2,6 +2,7 @@
 
 #include "support/app_window.h"
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -34,11 +35,8 @@ QStringList pathsOf(const test::FakeServer &server, const std::string &method)
 
 } // namespace
 
-class TestDashboardScreen : public QObject {
+class TestDashboardScreen : public test::BackendTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
 
     // Logs in through the login screen and waits for the dashboard.
     void logIn(test::AppWindow &w, const std::string &answer)
@@ -67,14 +65,8 @@ class TestDashboardScreen : public QObject {
 private slots:
     void init()
     {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
+        BackendTest::init();
+        storeDeviceCode();
     }
 
     void showsTheEmployeeWithOneEnabledAttendanceButton_data()
@@ -124,7 +116,10 @@ private slots:
 
     void markingAttendanceEndsTheVisit()
     {
-        m_server->answer("POST", "/api/employee/mark-attendance", {200, R"({"message": "Checked in"})"});
+        // Answered a little late, so that the waiting view can be seen.
+        m_server->answer(
+            "POST", "/api/employee/mark-attendance",
+            {200, R"({"message": "Checked in"})", "application/json", std::chrono::milliseconds(300)});
         m_server->answer("POST", "/logout", {200, "{}"});
         test::AppWindow w(m_server->baseUrl());
         logIn(w, notCheckedIn);

@@ -3,6 +3,7 @@
 
 #include "support/app_window.h"
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -20,11 +21,6 @@ using test::await;
 namespace {
 
 const QString storedCode = QStringLiteral("01hz3v5q8x9k2m4n6p7r8s9t0w");
-
-void storeCode(const QString &code)
-{
-    await(StorageRepository().setKey(QStringLiteral("device_code"), code));
-}
 
 std::optional<QString> codeInStore()
 {
@@ -83,11 +79,8 @@ void answerLate(QTcpServer &server)
 
 } // namespace
 
-class TestDeviceRegistration : public QObject {
+class TestDeviceRegistration : public test::BackendTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
 
     // Opens the registration screen the way a person does.
     static void openFromTheLoginScreen(test::AppWindow &w)
@@ -105,17 +98,6 @@ class TestDeviceRegistration : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
-    }
-
     void startUpSendsOnlyTheLogoRequest_data()
     {
         QTest::addColumn<bool>("registered");
@@ -128,7 +110,7 @@ private slots:
         QFETCH(bool, registered);
         QFETCH(QStringList, paths);
         if (registered)
-            storeCode(storedCode);
+            storeDeviceCode(storedCode);
         test::AppWindow w(m_server->baseUrl());
 
         QVERIFY(waitForOutcome(deviceRequest(w, DeviceRequest::Kind::LogoUrl)));
@@ -181,7 +163,7 @@ private slots:
 
     void registeredTerminalShowsTheServersMessage()
     {
-        storeCode(storedCode);
+        storeDeviceCode(storedCode);
         m_server->answer("GET", "/api/device-info", {200, R"({"message": "This device is registered."})"});
         test::AppWindow w(m_server->baseUrl());
         openFromTheLoginScreen(w);
@@ -200,7 +182,7 @@ private slots:
 
     void waitsWhileTheCheckRuns()
     {
-        storeCode(storedCode);
+        storeDeviceCode(storedCode);
         // Takes the connections and answers none until told: the check stays under way.
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
@@ -220,7 +202,7 @@ private slots:
 
     void answerWithoutMessageKeepsWaiting()
     {
-        storeCode(storedCode);
+        storeDeviceCode(storedCode);
         m_server->answer("GET", "/api/device-info", {200, R"({"registered": true})"});
         test::AppWindow w(m_server->baseUrl());
         openFromTheLoginScreen(w);
@@ -237,7 +219,7 @@ private slots:
 
     void unreachableServerStillShowsTheCode()
     {
-        storeCode(storedCode);
+        storeDeviceCode(storedCode);
         test::AppWindow w(test::FakeServer::refusingBaseUrl());
         openFromTheLoginScreen(w);
 
@@ -248,7 +230,7 @@ private slots:
 
     void resizingTheWindowChecksAgain()
     {
-        storeCode(storedCode);
+        storeDeviceCode(storedCode);
         m_server->answer("GET", "/api/device-info", {404, ""});
         test::AppWindow w(m_server->baseUrl());
         openFromTheLoginScreen(w);

@@ -3,6 +3,7 @@
 
 #include "support/app_window.h"
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -84,11 +85,8 @@ QColor colorOf(const QQuickItem *item, const char *property)
 
 } // namespace
 
-class TestLeaveScreens : public QObject {
+class TestLeaveScreens : public test::BackendTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
 
     [[nodiscard]] int requestCount(const std::string &method, const std::string &path) const
     {
@@ -220,14 +218,8 @@ private slots:
 
     void init()
     {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
+        BackendTest::init();
+        storeDeviceCode();
     }
 
     void eachRequestShowsItsDatesAndAStatusChip_data()

@@ -2,6 +2,7 @@
 
 #include "support/app_window.h"
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 const char *loginAnswer = R"({"access_token": "tok-1",
     "employee": {"name": "Asha Rao", "code": "1023", "designation": "Clerk"}, "attendance": []})";
-
-void registerDevice()
-{
-    test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-}
 
 // The bodies of the login requests the server received, in order.
 QList<QJsonObject> loginBodies(const test::FakeServer &server)
@@ -67,11 +63,8 @@ void answerLate(QTcpServer &server)
 
 } // namespace
 
-class TestLoginScreen : public QObject {
+class TestLoginScreen : public test::BackendTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
 
     // Types the credentials, keeping the fields to look at after they have been hidden.
     static void fillIn(test::AppWindow &w, const QString &code, const QString &pin)
@@ -83,17 +76,6 @@ class TestLoginScreen : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
-    }
-
     void showsTheEmptyForm()
     {
         test::AppWindow w(m_server->baseUrl());
@@ -128,7 +110,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, pin);
         QFETCH(QString, toast);
-        registerDevice();
+        storeDeviceCode();
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, code, pin);
 
@@ -158,7 +140,7 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(QString, pin);
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, code, pin);
@@ -182,7 +164,7 @@ private slots:
 
     void waitsWhileTheLoginRuns()
     {
-        registerDevice();
+        storeDeviceCode();
         // Takes the connections and answers none until told: the login stays under way.
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
@@ -223,7 +205,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, toast);
         if (registered)
-            registerDevice();
+            storeDeviceCode();
         m_server->answer("POST", "/api/login", {status, body.toStdString()});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, QStringLiteral("E-1023"), QStringLiteral("1234"));
@@ -255,7 +237,7 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(int, key);
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, QStringLiteral("E-1023"), QStringLiteral("1234"));
@@ -270,7 +252,7 @@ private slots:
 
     void keyboardAloneLogsIn()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         test::AppWindow w(m_server->baseUrl());
         QQuickItem *pinField = w.find(QStringLiteral("loginPinField"));

@@ -3,6 +3,7 @@
 #include "features/announcement/bloc/announcement_bloc.h"
 
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/failure_kind.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
@@ -14,14 +15,6 @@ using test::await;
 using test::outcomeOf;
 
 namespace {
-
-QStringList typesOf(const QSignalSpy &spy)
-{
-    QStringList types;
-    for (const QList<QVariant> &emission : spy)
-        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
-    return types;
-}
 
 std::string notice(const std::string &title, const std::string &updatedAt = "\"2024-03-05T10:20:30.000000Z\"")
 {
@@ -39,29 +32,10 @@ std::string answerWith(const std::vector<std::string> &notices)
 
 } // namespace
 
-class TestAnnouncements : public QObject {
+class TestAnnouncements : public test::BackendTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
-
-    void registerDevice()
-    {
-        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-    }
-
 private slots:
-    void init()
-    {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
-    }
-
     void fetchAnswers_data()
     {
         QTest::addColumn<int>("status");
@@ -90,7 +64,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
         QStringList titles;
         const QString outcome = outcomeOf([&] {
@@ -128,19 +102,19 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, message);
         if (registered)
-            registerDevice();
+            storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
         AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
         bloc.loadAnnouncements();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(typesOf(spy), (QStringList{"AnnouncementLoading", type}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"AnnouncementLoading", type}));
         QCOMPARE(bloc.stateMap().value(QStringLiteral("message")).toString(), message);
     }
 
     void firstListToArriveStays()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {200, answerWith({notice("First")})});
         AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
@@ -152,15 +126,15 @@ private slots:
         QTRY_COMPARE(m_server->requests().size(), size_t(3));
         QTRY_COMPARE(spy.count(), 4);
         QTest::qWait(50);
-        QCOMPARE(typesOf(spy), (QStringList{"AnnouncementLoading", "AnnouncementLoaded",
-                                            "AnnouncementLoading", "AnnouncementLoaded"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"AnnouncementLoading", "AnnouncementLoaded",
+                                                     "AnnouncementLoading", "AnnouncementLoaded"}));
         const QVariantList shown = bloc.stateMap().value(QStringLiteral("announcements")).toList();
         QCOMPARE(shown.at(0).toMap().value(QStringLiteral("title")), QStringLiteral("Second"));
     }
 
     void equalErrorsAreEmittedOnce()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {503, R"({"message":"Maintenance"})"});
         AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
@@ -169,7 +143,7 @@ private slots:
         QTRY_COMPARE(m_server->requests().size(), size_t(2));
         QTRY_COMPARE(spy.count(), 2);
         QTest::qWait(50);
-        QCOMPARE(typesOf(spy), (QStringList{"AnnouncementLoading", "AnnouncementError"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"AnnouncementLoading", "AnnouncementError"}));
     }
 };
 

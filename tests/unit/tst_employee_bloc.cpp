@@ -2,6 +2,7 @@
 #include "features/employee/bloc/employee_bloc.h"
 
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -17,14 +18,6 @@ namespace {
 const char *loginAnswer = R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "E-1023"},
     "attendance": [{"check_in_time": "2024-05-17 09:00:00"}]})";
 
-QStringList typesOf(const QSignalSpy &spy)
-{
-    QStringList types;
-    for (const QList<QVariant> &emission : spy)
-        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
-    return types;
-}
-
 std::optional<QString> storedToken()
 {
     return await(StorageRepository().getToken());
@@ -32,29 +25,10 @@ std::optional<QString> storedToken()
 
 } // namespace
 
-class TestEmployeeBloc : public QObject {
+class TestEmployeeBloc : public test::BackendTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
-
-    void registerDevice()
-    {
-        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-    }
-
 private slots:
-    void init()
-    {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
-    }
-
     void startsInitialAndLoggedOut()
     {
         const EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
@@ -65,13 +39,13 @@ private slots:
 
     void loginLoadsTheEmployee()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded"}));
         QVERIFY(bloc.isLoggedIn());
         QCOMPARE(std::get<EmployeeLoaded>(bloc.state()).employee->name(), QStringLiteral("Asha Rao"));
         const QVariantMap shown = bloc.stateMap();
@@ -104,21 +78,21 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, error);
         if (registered)
-            registerDevice();
+            storeDeviceCode();
         m_server->answer("POST", "/api/login", {status, body.toStdString()});
         EmployeeBloc bloc{
             AuthRepository(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl())};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
         QCOMPARE(QString::fromStdString(std::get<EmployeeError>(bloc.state()).error.dump()), error);
         QVERIFY(!bloc.isLoggedIn());
     }
 
     void markingAttendanceLogsOut()
     {
-        registerDevice();
+        storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/api/employee/mark-attendance", {200, R"({"message":"Checked in"})"});
         m_server->answer("POST", "/logout", {500, "<html>"});
@@ -126,21 +100,21 @@ private slots:
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.markAttendance();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(typesOf(spy), (QStringList{"MarkingAttendance", "AttendanceMarked"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"MarkingAttendance", "AttendanceMarked"}));
         QCOMPARE(storedToken(), std::nullopt);
         QCOMPARE(m_server->requests().size(), size_t(2));
     }
 
     void attendanceNotFoundSkipsTheLogout()
     {
-        registerDevice();
+        storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/api/employee/mark-attendance", {404, "not json"});
         EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.markAttendance();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(typesOf(spy), (QStringList{"MarkingAttendance", "EmployeeError"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"MarkingAttendance", "EmployeeError"}));
         QCOMPARE(spy.at(1).at(0).toMap().value(QStringLiteral("message")),
                  QStringLiteral("Employee not found"));
         QCOMPARE(m_server->requests().size(), size_t(1));
@@ -161,7 +135,7 @@ private slots:
         QFETCH(bool, reachable);
         QFETCH(QStringList, types);
         QFETCH(bool, tokenKept);
-        registerDevice();
+        storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/logout", {200, "{}"});
         EmployeeBloc bloc{
@@ -169,13 +143,13 @@ private slots:
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.logout();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(typesOf(spy), types);
+        QCOMPARE(test::stateTypes(spy), types);
         QCOMPARE(storedToken().has_value(), tokenKept);
     }
 
     void equalStatesAreNotEmittedTwice()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/login", {401, R"({"message":"Wrong PIN"})"});
         EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
@@ -185,7 +159,7 @@ private slots:
         QTRY_COMPARE(spy.count(), 2);
         bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(spy.count(), 4);
-        QCOMPARE(typesOf(spy),
+        QCOMPARE(test::stateTypes(spy),
                  (QStringList{"EmployeeLoading", "EmployeeError", "EmployeeLoading", "EmployeeError"}));
 
         // Overlapping: one loading state, then the second equal error is dropped.
@@ -195,12 +169,12 @@ private slots:
         QTRY_COMPARE(m_server->requests().size(), size_t(4));
         QTRY_COMPARE(spy.count(), 2);
         QTest::qWait(50);
-        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
     }
 
     void anAnswerAfterTheControllerIsGoneIsDropped()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/login",
                          {200, loginAnswer, "application/json", std::chrono::milliseconds(200)});
         auto bloc = std::make_unique<EmployeeBloc>(AuthRepository(m_server->baseUrl()));
@@ -213,7 +187,7 @@ private slots:
 
     void overlappingLoginsEachLoadTheirRecord()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
@@ -221,7 +195,7 @@ private slots:
         bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
         // Two records are two different objects, so both loaded states are emitted.
         QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(typesOf(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded", "EmployeeLoaded"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded", "EmployeeLoaded"}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "features/leave/bloc/leave_bloc.h"
 
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/failure_kind.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
@@ -17,14 +18,6 @@ namespace {
 
 const QString listPath = QStringLiteral("api/employee/leave-requests");
 
-QStringList typesOf(const QSignalSpy &spy)
-{
-    QStringList types;
-    for (const QList<QVariant> &emission : spy)
-        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
-    return types;
-}
-
 QDateTime day(int year, int month, int dayOfMonth)
 {
     return QDateTime(QDate(year, month, dayOfMonth), QTime(0, 0), Qt::LocalTime);
@@ -32,29 +25,10 @@ QDateTime day(int year, int month, int dayOfMonth)
 
 } // namespace
 
-class TestLeave : public QObject {
+class TestLeave : public test::BackendTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
-
-    void registerDevice()
-    {
-        await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-    }
-
 private slots:
-    void init()
-    {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
-    }
-
     void readsRecords_data()
     {
         QTest::addColumn<QByteArray>("record");
@@ -126,7 +100,7 @@ private slots:
 
     void applicationSendsTextMembersInOrder()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {201, R"({"id":9})"});
         const Json answer =
             await(LeaveRequestRepository(m_server->baseUrl())
@@ -160,7 +134,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
         QCOMPARE(outcomeOf([&] {
                      (void)await(LeaveRequestRepository(m_server->baseUrl())
@@ -195,7 +169,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("GET", "/api/employee/leave-requests", {status, body.toStdString()});
         QStringList rows;
         const QString outcome = outcomeOf([&] {
@@ -220,7 +194,7 @@ private slots:
 
     void controllerSequences()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("GET", "/api/employee/leave-requests", {404, ""});
         m_server->answer("POST", "/api/employee/apply-leave", {201, "{}"});
         LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
@@ -232,7 +206,8 @@ private slots:
 
         bloc.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
         QTRY_COMPARE(spy.count(), 4);
-        QCOMPARE(typesOf(spy), (QStringList{"LeaveLoading", "LeaveError", "LeaveApplying", "LeaveApplied"}));
+        QCOMPARE(test::stateTypes(spy),
+                 (QStringList{"LeaveLoading", "LeaveError", "LeaveApplying", "LeaveApplied"}));
         // An application does not reload the list.
         QTest::qWait(50);
         QCOMPARE(spy.count(), 4);
@@ -240,7 +215,7 @@ private slots:
 
     void overlappingLoads()
     {
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("GET", "/api/employee/leave-requests", {200, R"({"leave_requests":{"data":[]}})"});
         LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
@@ -250,7 +225,7 @@ private slots:
         QTRY_COMPARE(spy.count(), 2);
         QTest::qWait(50);
         // One loading state; the second empty list equals the first and is dropped.
-        QCOMPARE(typesOf(spy), (QStringList{"LeaveLoading", "LeaveLoaded"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"LeaveLoading", "LeaveLoaded"}));
 
         m_server->answer(
             "GET", "/api/employee/leave-requests",
@@ -260,7 +235,7 @@ private slots:
         bloc.loadLeaveRequests(listPath);
         // Lists of different records are different states: both arrive.
         QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(typesOf(spy), (QStringList{"LeaveLoading", "LeaveLoaded", "LeaveLoaded"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"LeaveLoading", "LeaveLoaded", "LeaveLoaded"}));
     }
 
     void controllerFailures_data()
@@ -278,13 +253,13 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        registerDevice();
+        storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
         LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
         QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
         bloc.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(typesOf(spy), (QStringList{"LeaveApplying", "LeaveError"}));
+        QCOMPARE(test::stateTypes(spy), (QStringList{"LeaveApplying", "LeaveError"}));
         QCOMPARE(bloc.stateMap().value(QStringLiteral("message")), message);
         if (status != 500)
             QCOMPARE(std::get<LeaveError>(bloc.state()).error.dump(), body.toStdString());

@@ -5,6 +5,7 @@
 #include "data/repositories/storage.repository.h"
 
 #include "support/await_task.h"
+#include "support/backend_test.h"
 #include "support/failure_kind.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
@@ -36,11 +37,8 @@ void store(const char *key, const QString &value)
 
 } // namespace
 
-class TestRequests : public QObject {
+class TestRequests : public test::BackendTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TempStore> m_store;
-    std::unique_ptr<test::FakeServer> m_server;
 
     void answer(const std::string &method, const std::string &path, int status, const std::string &body,
                 const std::string &contentType = "application/json")
@@ -49,17 +47,6 @@ class TestRequests : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_store = std::make_unique<test::TempStore>();
-        m_server = std::make_unique<test::FakeServer>();
-    }
-    void cleanup()
-    {
-        m_server.reset();
-        m_store.reset();
-    }
-
     void headerSetsAreInOrder_data()
     {
         QTest::addColumn<bool>("employee");

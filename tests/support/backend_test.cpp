@@ -1,0 +1,33 @@
+#include "support/backend_test.h"
+
+#include "data/repositories/storage.repository.h"
+#include "support/await_task.h"
+
+namespace test {
+
+void BackendTest::storeDeviceCode(const QString &code)
+{
+    await(StorageRepository().setKey(QString::fromLatin1(StorageKeys::deviceCode), code));
+}
+
+void BackendTest::init()
+{
+    m_store = std::make_unique<TempStore>();
+    m_server = std::make_unique<FakeServer>();
+}
+
+void BackendTest::cleanup()
+{
+    m_server.reset();
+    m_store.reset();
+}
+
+QStringList stateTypes(const QSignalSpy &spy)
+{
+    QStringList types;
+    for (const QList<QVariant> &emission : spy)
+        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
+    return types;
+}
+
+} // namespace test
