@@ -1,5 +1,6 @@
 #include "core/server_request.h"
 
+#include "core/failure.h"
 #include "data/repositories/storage.repository.h"
 
 #include <QCoroNetworkReply>
@@ -49,6 +50,16 @@ QString ServerAnswer::text() const
 Json ServerAnswer::json() const
 {
     return json::parse(text());
+}
+
+Json successBody(const ServerAnswer &answer, int success, const QString &notFound)
+{
+    if (answer.status == 404)
+        raiseErrorMap(notFound);
+    Json decoded = answer.json();
+    if (answer.status != success)
+        raiseFailingBody(std::move(decoded), answer.status);
+    return decoded;
 }
 
 QNetworkRequest buildNetworkRequest(const QString &url, HeaderSet headers, const QString &token,

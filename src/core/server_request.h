@@ -45,6 +45,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The decoded body of an employee request's answer with the `success` status. A 404 raises the
+/// error map {"message": notFound} without reading the body; any other status raises the decoded
+/// body (a null body, which carries nothing to show, a described failure instead).
+[[nodiscard]] Json successBody(const ServerAnswer &answer, int success, const QString &notFound);
+
 /// The HTTP request with the headers of `headers`, in order.
 [[nodiscard]] QNetworkRequest buildNetworkRequest(const QString &url, HeaderSet headers, const QString &token,
                                                   const QString &deviceCode, bool hasBody);

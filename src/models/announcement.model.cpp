@@ -1,5 +1,7 @@
 #include "models/announcement.model.h"
 
+#include "models/record_list.h"
+
 Announcement Announcement::fromJson(const Json &object)
 {
     json::requireObject(object, "An announcement");
@@ -12,10 +14,5 @@ Announcement Announcement::fromJson(const Json &object)
 
 QList<std::shared_ptr<const Announcement>> Announcement::fromList(const Json &array)
 {
-    json::requireArray(array, "\"announcements\"");
-    QList<std::shared_ptr<const Announcement>> announcements;
-    announcements.reserve(static_cast<qsizetype>(array.size()));
-    for (const Json &element : array)
-        announcements.append(std::make_shared<const Announcement>(fromJson(element)));
-    return announcements;
+    return recordsOf<Announcement>(array, "\"announcements\"");
 }

@@ -1,6 +1,7 @@
 #include "models/leave_request.model.h"
 
 #include "core/iso_date.h"
+#include "models/record_list.h"
 
 namespace {
 
@@ -33,10 +34,5 @@ LeaveRequest LeaveRequest::fromJson(const Json &object)
 
 QList<std::shared_ptr<const LeaveRequest>> LeaveRequest::fromList(const Json &array)
 {
-    json::requireArray(array, "The leave requests");
-    QList<std::shared_ptr<const LeaveRequest>> requests;
-    requests.reserve(static_cast<qsizetype>(array.size()));
-    for (const Json &element : array)
-        requests.append(std::make_shared<const LeaveRequest>(fromJson(element)));
-    return requests;
+    return recordsOf<LeaveRequest>(array, "The leave requests");
 }

@@ -13,11 +13,7 @@ QCoro::Task<QList<std::shared_ptr<const Announcement>>> AnnouncementRepository::
     ServerRequest request{"GET", QStringLiteral("/api/announcements"), HeaderSet::Employee, std::nullopt,
                           unregisteredDevice()};
     const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
-    if (answer.status == 404)
-        raiseErrorMap(QStringLiteral("No announcement."));
-    Json decoded = answer.json();
-    if (answer.status != 200)
-        raiseFailingBody(std::move(decoded), answer.status);
+    Json decoded = successBody(answer, 200, QStringLiteral("No announcement."));
     json::requireObject(decoded, "The announcements answer");
     const auto announcements = decoded.find("announcements");
     if (announcements == decoded.end())

@@ -15,11 +15,7 @@ QCoro::Task<Json> EmployeeRepository::markAttendance() const
     ServerRequest request{"POST", QStringLiteral("/api/employee/mark-attendance"), HeaderSet::Employee,
                           std::nullopt, unregisteredDevice()};
     const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
-    if (answer.status == 404)
-        raiseErrorMap(QStringLiteral("Employee not found"));
-    Json decoded = answer.json();
-    if (answer.status != 200)
-        raiseFailingBody(std::move(decoded), answer.status);
+    Json decoded = successBody(answer, 200, QStringLiteral("Employee not found"));
     if (!decoded.is_object())
         throw std::runtime_error(std::string("The attendance answer is not an object but ") +
                                  decoded.type_name());

@@ -37,11 +37,7 @@ QCoro::Task<Json> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTi
     ServerRequest request{"POST", QStringLiteral("/api/employee/apply-leave"), HeaderSet::Employee,
                           std::move(body), unregisteredDevice()};
     const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
-    if (answer.status == 404)
-        raiseErrorMap(QStringLiteral("Resource not found"));
-    Json decoded = answer.json();
-    if (answer.status != 201)
-        raiseFailingBody(std::move(decoded), answer.status);
+    Json decoded = successBody(answer, 201, QStringLiteral("Resource not found"));
     json::requireObject(decoded, "The application's answer");
     co_return decoded;
 }
@@ -51,11 +47,7 @@ QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::
     ServerRequest request{"GET", QStringLiteral("/") + QStringLiteral("api/employee/leave-requests"),
                           HeaderSet::Employee, std::nullopt, unregisteredDevice()};
     const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
-    if (answer.status == 404)
-        raiseErrorMap(QStringLiteral("No leave request found."));
-    Json decoded = answer.json();
-    if (answer.status != 200)
-        raiseFailingBody(std::move(decoded), answer.status);
+    Json decoded = successBody(answer, 200, QStringLiteral("No leave request found."));
     json::requireObject(decoded, "The leave requests answer");
     const auto outer = decoded.find("leave_requests");
     if (outer == decoded.end())

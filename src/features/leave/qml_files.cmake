@@ -1,5 +1,4 @@
 set(pellum_leave_qml_files
-  features/leave/screens/BackButton.qml
   features/leave/screens/LeaveRequestsScreen.qml
   features/leave/screens/LeaveRequestsList.qml
   features/leave/screens/LeaveApplyScreen.qml

@@ -52,46 +52,13 @@ Item {
 
                 // Extended floating button, over the content: ends the session and returns to the
                 // login screen at once; that screen shows the logout's progress and any failure.
-                PillButton {
-                    id: backButton
-
+                BackButton {
                     objectName: "dashboardBackButton"
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
-                    text: "Back"
-                    iconName: "arrow_back"
-                    textColor: Theme.onPrimaryContainer
-                    containerColor: Theme.primaryContainer
-                    leftPadding: 16
-                    rightPadding: 20
-                    topPadding: 16
-                    bottomPadding: 16
                     onClicked: {
                         App.employeeBloc().logout()
                         App.router.pop()
-                    }
-
-                    contentItem: ButtonLabel {
-                        text: backButton.text
-                        iconName: backButton.iconName
-                        iconSize: 24
-                        color: backButton.textColor
-                        font: backButton.font
-                    }
-
-                    background: ElevatedSurface {
-                        implicitWidth: 80
-                        implicitHeight: 56
-                        radius: 16
-                        color: backButton.containerColor
-                        elevation: backButton.hovered && !backButton.down ? 8 : 6
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: parent.radius
-                            color: backButton.textColor
-                            opacity: backButton.down ? 0.12 : backButton.hovered || backButton.visualFocus ? 0.08 : 0
-                        }
                     }
                 }
             }
