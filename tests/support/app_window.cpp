@@ -2,11 +2,28 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 namespace test {
 namespace {
+
+// The visible items named `name`, depth first: the last one is drawn on top.
+QList<QQuickItem *> visibleInTreeOrder(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (item->objectName() == name && reallyVisible(item))
+            found.append(item);
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(root);
+    return found;
+}
+
+} // namespace
 
 bool reallyVisible(const QQuickItem *item)
 {
@@ -17,21 +34,16 @@ bool reallyVisible(const QQuickItem *item)
     return true;
 }
 
-// The visible items named `name`, depth first; the last one found is drawn on top.
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
+QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
 {
-    QQuickItem *found = nullptr;
-    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (item->objectName() == name && reallyVisible(item))
-            found = item;
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(root);
+    QList<QQuickItem *> found = visibleInTreeOrder(root, name);
+    std::stable_sort(found.begin(), found.end(), [](const QQuickItem *a, const QQuickItem *b) {
+        const QPointF pa = a->mapToScene({0, 0});
+        const QPointF pb = b->mapToScene({0, 0});
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
     return found;
 }
-
-} // namespace
 
 AppWindow::AppWindow(const QString &baseUrl)
     : m_app(baseUrl)
@@ -45,7 +57,13 @@ AppWindow::AppWindow(const QString &baseUrl)
 
 QQuickItem *AppWindow::find(const QString &objectName) const
 {
-    return findVisible(m_window->contentItem(), objectName);
+    const QList<QQuickItem *> found = visibleInTreeOrder(m_window->contentItem(), objectName);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+QList<QQuickItem *> AppWindow::findAll(const QString &objectName) const
+{
+    return visibleItems(m_window->contentItem(), objectName);
 }
 
 QString AppWindow::text(const QString &objectName) const

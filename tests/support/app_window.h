@@ -8,6 +8,12 @@
 
 namespace test {
 
+/// Whether the item and all its ancestors are visible and not fully transparent.
+[[nodiscard]] bool reallyVisible(const QQuickItem *item);
+
+/// The visible items named `name` below `root`, in reading order: top to bottom, then left to right.
+[[nodiscard]] QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name);
+
 /// The real application (root, router, controllers, QML window) pointed at a test server, with
 /// helpers that find items by objectName on the page the person sees.
 class AppWindow {
@@ -21,6 +27,8 @@ public:
 
     /// The visible item named `objectName` (on the top page, or over it such as a toast), or null.
     [[nodiscard]] QQuickItem *find(const QString &objectName) const;
+    /// Every such visible item, in reading order.
+    [[nodiscard]] QList<QQuickItem *> findAll(const QString &objectName) const;
     /// Whether such a visible item exists.
     [[nodiscard]] bool shows(const QString &objectName) const { return find(objectName) != nullptr; }
     /// The item's `text` property.

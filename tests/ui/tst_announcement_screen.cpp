@@ -34,36 +34,10 @@ std::string announcements(const std::vector<std::string> &titles)
     return R"({"announcements": [)" + list + "]}";
 }
 
-bool reallyVisible(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
-// Every visible item named `name`, top to bottom.
-QList<QQuickItem *> visibleItems(test::AppWindow &w, const QString &name)
-{
-    QList<QQuickItem *> found;
-    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (item->objectName() == name && reallyVisible(item))
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(w.window().contentItem());
-    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
-    });
-    return found;
-}
-
 QStringList textsOf(test::AppWindow &w, const QString &name)
 {
     QStringList texts;
-    for (const QQuickItem *item : visibleItems(w, name))
+    for (const QQuickItem *item : w.findAll(name))
         texts << item->property("text").toString();
     return texts;
 }
@@ -131,7 +105,7 @@ private slots:
         QCOMPARE(w.text(QStringLiteral("announcementsTitle")), QStringLiteral("Announcements"));
         QCOMPARE(textsOf(w, QStringLiteral("announcementTitle")),
                  (QStringList{"Holiday on Friday", "New canteen menu"}));
-        QCOMPARE(visibleItems(w, QStringLiteral("announcementCard")).size(), 2);
+        QCOMPARE(w.findAll(QStringLiteral("announcementCard")).size(), 2);
         QVERIFY(!w.shows(QStringLiteral("announcementDescription")));
         QCOMPARE(w.text(QStringLiteral("backButton")), QStringLiteral("Back"));
         QVERIFY(w.shows(QStringLiteral("footerDeviceInfoButton")));
@@ -141,18 +115,18 @@ private slots:
     {
         test::AppWindow w(m_server->baseUrl());
         openAnnouncements(w, {200, announcements({"Holiday on Friday", "New canteen menu"})});
-        const auto rows = visibleItems(w, QStringLiteral("announcementRow"));
+        const auto rows = w.findAll(QStringLiteral("announcementRow"));
         QCOMPARE(rows.size(), 2);
 
         clickItem(w, rows.at(0));
         QCOMPARE(textsOf(w, QStringLiteral("announcementDescription")),
                  QStringList{"About Holiday on Friday"});
 
-        clickItem(w, visibleItems(w, QStringLiteral("announcementRow")).at(1));
+        clickItem(w, w.findAll(QStringLiteral("announcementRow")).at(1));
         QCOMPARE(textsOf(w, QStringLiteral("announcementDescription")),
                  (QStringList{"About Holiday on Friday", "About New canteen menu"}));
 
-        clickItem(w, visibleItems(w, QStringLiteral("announcementRow")).at(0));
+        clickItem(w, w.findAll(QStringLiteral("announcementRow")).at(0));
         QCOMPARE(textsOf(w, QStringLiteral("announcementDescription")),
                  QStringList{"About New canteen menu"});
     }

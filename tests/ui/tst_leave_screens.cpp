@@ -44,34 +44,6 @@ std::string leaveRow(const std::string &from, const std::string &to, const std::
            R"(, "remark": ")" + remark + R"(", "status": ")" + status + R"("})";
 }
 
-bool reallyVisible(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
-// Every visible item named `name`, top to bottom, then left to right, as a person reads them.
-QList<QQuickItem *> visibleItems(test::AppWindow &w, const QString &name)
-{
-    QList<QQuickItem *> found;
-    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (item->objectName() == name && reallyVisible(item))
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(w.window().contentItem());
-    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
-        const QPointF pa = a->mapToScene({0, 0});
-        const QPointF pb = b->mapToScene({0, 0});
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    return found;
-}
-
 void clickItem(test::AppWindow &w, const QQuickItem *item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -172,7 +144,7 @@ class TestLeaveScreens : public test::BackendTest {
     static std::map<int, QQuickItem *> dayCells(test::AppWindow &w)
     {
         std::map<int, QQuickItem *> cells;
-        for (QQuickItem *cell : visibleItems(w, QStringLiteral("datePickerDay")))
+        for (QQuickItem *cell : w.findAll(QStringLiteral("datePickerDay")))
             cells[cell->property("dayDate").toDateTime().date().day()] = cell;
         return cells;
     }
@@ -281,7 +253,7 @@ private slots:
         QCOMPARE(w.text(QStringLiteral("leaveRequestsTitle")), QStringLiteral("My Leave Requests"));
         QCOMPARE(w.text(QStringLiteral("applyLeaveButton")), QStringLiteral("Apply Leave"));
         QStringList remarks;
-        for (const QQuickItem *remark : visibleItems(w, QStringLiteral("leaveRequestRemark")))
+        for (const QQuickItem *remark : w.findAll(QStringLiteral("leaveRequestRemark")))
             remarks << remark->property("text").toString();
         QCOMPARE(remarks, (QStringList{"First", "Second", "Third"}));
         QCOMPARE(w.text(QStringLiteral("backButton")), QStringLiteral("Back"));

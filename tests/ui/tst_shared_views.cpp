@@ -4,6 +4,7 @@
 #include "widgets/device_request.h"
 #include "widgets/toast_model.h"
 
+#include "support/app_window.h"
 #include "support/await_task.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
@@ -19,28 +20,6 @@
 #include <memory>
 
 namespace {
-
-bool reallyVisible(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
-QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (item->objectName() == name && reallyVisible(item))
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(root);
-    return found;
-}
 
 QPoint centreOf(const QQuickItem *item)
 {
@@ -72,7 +51,7 @@ public:
 
     [[nodiscard]] QQuickItem *find(const QString &name) const
     {
-        const auto items = visibleItems(m_root.get(), name);
+        const auto items = test::visibleItems(m_root.get(), name);
         return items.isEmpty() ? nullptr : items.last();
     }
 
@@ -129,9 +108,7 @@ private:
     // The titles of the toasts on screen, top to bottom.
     static QStringList toastTitles(const Stage &stage)
     {
-        auto toasts = visibleItems(stage.root(), QStringLiteral("toast"));
-        std::sort(toasts.begin(), toasts.end(),
-                  [](const QQuickItem *a, const QQuickItem *b) { return a->y() < b->y(); });
+        const auto toasts = test::visibleItems(stage.root(), QStringLiteral("toast"));
         QStringList titles;
         for (const QQuickItem *toast : toasts)
             titles.append(toast->property("title").toString());
@@ -140,7 +117,7 @@ private:
 
     static QQuickItem *toastTitled(const Stage &stage, const QString &title)
     {
-        for (QQuickItem *toast : visibleItems(stage.root(), QStringLiteral("toast"))) {
+        for (QQuickItem *toast : test::visibleItems(stage.root(), QStringLiteral("toast"))) {
             if (toast->property("title").toString() == title)
                 return toast;
         }
@@ -149,7 +126,7 @@ private:
 
     static QQuickItem *within(QQuickItem *item, const QString &name)
     {
-        const auto found = visibleItems(item, name);
+        const auto found = test::visibleItems(item, name);
         return found.isEmpty() ? nullptr : found.first();
     }
 
