@@ -1,4 +1,5 @@
 set(pellum_widget_qml_files
+  widgets/WindowResizeWatcher.qml
   widgets/BackButton.qml
   widgets/AppIcon.qml
   widgets/AppTextButton.qml

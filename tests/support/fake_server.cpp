@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <cctype>
@@ -90,6 +91,19 @@ QString FakeServer::refusingBaseUrl()
     const quint16 port = probe.serverPort();
     probe.close();
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+void answerHeldRequests(QTcpServer &server)
+{
+    const auto answerPending = [&server] {
+        while (QTcpSocket *connection = server.nextPendingConnection()) {
+            connection->write("HTTP/1.1 500 Internal Server Error\r\nContent-Type: application/json\r\n"
+                              "Content-Length: 4\r\nConnection: close\r\n\r\nnull");
+            connection->disconnectFromHost();
+        }
+    };
+    QObject::connect(&server, &QTcpServer::newConnection, &server, answerPending);
+    answerPending();
 }
 
 } // namespace test

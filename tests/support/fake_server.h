@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+class QTcpServer;
+
 namespace httplib {
 class Server;
 }
@@ -63,5 +65,9 @@ private:
     std::map<std::pair<std::string, std::string>, Answer> m_answers;
     std::vector<Request> m_requests;
 };
+
+/// From now on answers every connection that `server` has held back, and every later one, with a
+/// failure (500, body null): for tests that keep a request under way until they let it end.
+void answerHeldRequests(QTcpServer &server);
 
 } // namespace test

@@ -63,20 +63,6 @@ bool waitForOutcome(DeviceRequest *request)
     return finished.wait();
 }
 
-// From now on answers every request that the server held back with a failure (500, body null).
-void answerLate(QTcpServer &server)
-{
-    const auto answerPending = [&server] {
-        while (QTcpSocket *connection = server.nextPendingConnection()) {
-            connection->write("HTTP/1.1 500 Internal Server Error\r\nContent-Type: application/json\r\n"
-                              "Content-Length: 4\r\nConnection: close\r\n\r\nnull");
-            connection->disconnectFromHost();
-        }
-    };
-    QObject::connect(&server, &QTcpServer::newConnection, &server, answerPending);
-    answerPending();
-}
-
 } // namespace
 
 class TestDeviceRegistration : public test::BackendTest {
@@ -196,7 +182,7 @@ private slots:
         QVERIFY(!w.shows(QStringLiteral("goBackButton")));
 
         // A late answer ends the check: the failure card replaces the waiting view.
-        answerLate(silent);
+        test::answerHeldRequests(silent);
         QTRY_VERIFY(w.shows(QStringLiteral("registrationFailure")));
     }
 

@@ -47,20 +47,6 @@ void visitAccessible(QAccessibleInterface *node, const std::function<void(QAcces
         visitAccessible(node->child(i), visit);
 }
 
-// From now on answers every request that the server held back with a failure (500, body null).
-void answerLate(QTcpServer &server)
-{
-    const auto answerPending = [&server] {
-        while (QTcpSocket *connection = server.nextPendingConnection()) {
-            connection->write("HTTP/1.1 500 Internal Server Error\r\nContent-Type: application/json\r\n"
-                              "Content-Length: 4\r\nConnection: close\r\n\r\nnull");
-            connection->disconnectFromHost();
-        }
-    };
-    QObject::connect(&server, &QTcpServer::newConnection, &server, answerPending);
-    answerPending();
-}
-
 } // namespace
 
 class TestLoginScreen : public test::BackendTest {
@@ -179,7 +165,7 @@ private slots:
         QCOMPARE(w.router().location(), QStringLiteral("/"));
 
         // A late answer ends the login before the application goes away.
-        answerLate(silent);
+        test::answerHeldRequests(silent);
         QTRY_COMPARE(stateType(w), QStringLiteral("EmployeeError"));
         QVERIFY(w.shows(QStringLiteral("loginForm")));
     }

@@ -13,28 +13,11 @@ Item {
     objectName: "announcementScreen"
 
     readonly property var announcementState: App.announcementBloc().state
-    /// The window size the announcements were last asked for.
-    property size loadedFor: Qt.size(0, 0)
 
-    function reloadIfResized() {
-        const size = Qt.size(Window.width, Window.height)
-        // A page leaving the window (popped) sees a size of zero: not a resize either.
-        if (size.width === 0 || size.height === 0)
-            return
-        if (size.width === loadedFor.width && size.height === loadedFor.height)
-            return
-        // Entering the window is not a resize: the page asked when it was built.
-        const entering = loadedFor.width === 0 && loadedFor.height === 0
-        loadedFor = size
-        if (!entering)
-            App.announcementBloc().loadAnnouncements()
-    }
+    Component.onCompleted: App.announcementBloc().loadAnnouncements()
 
-    Window.onWidthChanged: Qt.callLater(reloadIfResized)
-    Window.onHeightChanged: Qt.callLater(reloadIfResized)
-    Component.onCompleted: {
-        loadedFor = Qt.size(Window.width, Window.height)
-        App.announcementBloc().loadAnnouncements()
+    WindowResizeWatcher {
+        onResized: App.announcementBloc().loadAnnouncements()
     }
 
     Backdrop {

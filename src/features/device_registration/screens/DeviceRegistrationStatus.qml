@@ -11,28 +11,12 @@ Item {
 
     objectName: "deviceRegistrationStatus"
 
-    /// The window size the content was last built for.
-    property size builtFor: Qt.size(0, 0)
-
-    function rebuildIfResized() {
-        const size = Qt.size(Window.width, Window.height)
-        // Leaving the window (a popped page on its way out) is no resize.
-        if (size.width <= 0 || size.height <= 0)
-            return
-        if (size.width === builtFor.width && size.height === builtFor.height)
-            return
-        // Entering the window is not a resize either: the first build already asked.
-        const entering = builtFor.width <= 0 || builtFor.height <= 0
-        builtFor = size
-        if (entering)
-            return
-        status.active = false
-        status.active = true
+    WindowResizeWatcher {
+        onResized: {
+            status.active = false
+            status.active = true
+        }
     }
-
-    Window.onWidthChanged: Qt.callLater(rebuildIfResized)
-    Window.onHeightChanged: Qt.callLater(rebuildIfResized)
-    Component.onCompleted: builtFor = Qt.size(Window.width, Window.height)
 
     Backdrop {
         anchors.fill: parent
