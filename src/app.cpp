@@ -29,7 +29,9 @@ MyApp::MyApp(QString baseUrl)
 {
     s_instance = this;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    loadApplicationFonts();
+    // A font that fails to load leaves its text in a fallback face; the application goes on and
+    // writes no log, so the list of failures is not used here.
+    (void)loadApplicationFonts();
     // The style is chosen once per process: it cannot change after a QML engine has loaded.
     if (QQuickStyle::name() != QLatin1String("Material"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
