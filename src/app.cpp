@@ -2,6 +2,7 @@
 
 #include "config/util.h"
 #include "qml_module.h"
+#include "widgets/accessible_button.h"
 
 #include <QJSEngine>
 #include <QLocale>
@@ -35,6 +36,7 @@ MyApp::MyApp(QString baseUrl)
     // The style is chosen once per process: it cannot change after a QML engine has loaded.
     if (QQuickStyle::name() != QLatin1String("Material"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
+    installAccessibleButtons();
     useQmlModule(m_engine);
     // The terminal is shared: the login screen never shows over a session that is still open. A pop
     // can uncover it while the employee is logged in (a pop runs no guard), so end that session.

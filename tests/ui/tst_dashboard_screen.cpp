@@ -6,6 +6,7 @@
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <memory>
@@ -108,8 +109,19 @@ private slots:
         QCOMPARE(w.text(QStringLiteral("dashboardBackButton")), QStringLiteral("Back"));
         QVERIFY(w.shows(QStringLiteral("footerDeviceInfoButton")));
 
-        // The disabled one does nothing.
-        QVERIFY(w.click(checkedIn ? QStringLiteral("checkInButton") : QStringLiteral("checkOutButton")));
+        // Assistive technology hears which one is available.
+        const auto accessible = [&w](const QString &name) {
+            return QAccessible::queryAccessibleInterface(w.find(name));
+        };
+        QCOMPARE(accessible(QStringLiteral("checkInButton"))->state().disabled, checkedIn);
+        QCOMPARE(accessible(QStringLiteral("checkOutButton"))->state().disabled, !checkedIn);
+
+        // The disabled one does nothing, clicked or pressed through its accessible action.
+        const QString disabledButton =
+            checkedIn ? QStringLiteral("checkInButton") : QStringLiteral("checkOutButton");
+        QVERIFY(w.click(disabledButton));
+        accessible(disabledButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
         QCOMPARE(w.employeeBloc().stateMap().value(QStringLiteral("type")), QStringLiteral("EmployeeLoaded"));
         QVERIFY(pathsOf(*m_server, "POST") == QStringList{QStringLiteral("/api/login")});
     }

@@ -4,16 +4,15 @@ answers that the terminal and the admin page rely on.
 
 Usage: test_demo_server.py PATH_TO_pellum-demo-server
 """
-import http.client
 import json
 import re
-import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 import uuid
 from pathlib import Path
+
+from demo_server_process import DemoServer
 
 ADMIN_PASSWORD = "test-admin-password"
 EMPLOYEE_FIELDS = ["name", "father_name", "gender", "address", "phone", "email", "designation", "code",
@@ -23,50 +22,11 @@ LOCAL_TIME = re.compile(r"^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$")
 UTC_STAMP = re.compile(r"^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.000000Z$")
 
 
-class DemoServer:
-    """The server process; its port is read from the banner line it prints once it listens."""
-
-    def __init__(self, binary, directory):
-        self.process = subprocess.Popen(
-            [binary, "--port", "0", "--database", str(Path(directory) / "demo.sqlite"),
-             "--admin-password", ADMIN_PASSWORD],
-            stdout=subprocess.PIPE, text=True)
-        self.banner = []
-        for line in self.process.stdout:
-            self.banner.append(line)
-            if line.startswith("Listening on http://127.0.0.1:"):
-                self.port = int(line.rsplit(":", 1)[1])
-                break
-        else:
-            raise RuntimeError("the server ended before listening:\n" + "".join(self.banner))
-        # Keep reading the request log, or a full pipe would block the server.
-        self.drain = threading.Thread(target=lambda: [None for _ in self.process.stdout], daemon=True)
-        self.drain.start()
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-
-    def request(self, method, path, headers=None, body=None, raw=None):
-        """Returns (status, decoded JSON body or None, response headers)."""
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=60)
-        try:
-            payload = raw if raw is not None else (None if body is None else json.dumps(body).encode())
-            connection.request(method, path, body=payload, headers=headers or {})
-            response = connection.getresponse()
-            data = response.read()
-            content_type = response.getheader("Content-Type", "")
-            decoded = json.loads(data) if content_type.startswith("application/json") else None
-            return response.status, decoded, dict(response.getheaders()), data
-        finally:
-            connection.close()
-
-
 class DemoServerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.TemporaryDirectory()
-        cls.server = DemoServer(sys.argv[1], cls.directory.name)
+        cls.server = DemoServer(sys.argv[1], Path(cls.directory.name) / "demo.sqlite", ADMIN_PASSWORD)
 
     @classmethod
     def tearDownClass(cls):
@@ -80,7 +40,7 @@ class DemoServerTest(unittest.TestCase):
         return status, data
 
     def admin(self, method, path, body=None):
-        return self.call(method, path, {"Authorization": "Bearer " + ADMIN_PASSWORD}, body)
+        return self.server.admin(method, path, body)
 
     def new_device(self, register=True):
         code = uuid.uuid4().hex

@@ -1,0 +1,65 @@
+"""The built demo server as a child process, for the tests that talk to it over HTTP."""
+import http.client
+import json
+import subprocess
+import threading
+
+
+class DemoServer:
+    """The server process; its port is read from the banner line it prints once it listens.
+
+    With port 0 the server picks a free port. The request log goes to log_path when one is given.
+    """
+
+    def __init__(self, binary, database, admin_password, port=0, log_path=None):
+        self.admin_password = admin_password
+        self.process = subprocess.Popen(
+            [str(binary), "--port", str(port), "--database", str(database), "--admin-password", admin_password],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.banner = []
+        for line in self.process.stdout:
+            self.banner.append(line)
+            if line.startswith("Listening on http://127.0.0.1:"):
+                self.port = int(line.rsplit(":", 1)[1])
+                break
+        else:
+            self.process.wait()
+            raise RuntimeError("the server ended before listening:\n" + "".join(self.banner))
+        # Keep reading the request log, or a full pipe would block the server.
+        self.drain = threading.Thread(target=self._drain, args=(log_path,), daemon=True)
+        self.drain.start()
+
+    def _drain(self, log_path):
+        if log_path is None:
+            for _ in self.process.stdout:
+                pass
+            return
+        with open(log_path, "w", encoding="utf-8") as log:
+            log.writelines(self.banner)
+            for line in self.process.stdout:
+                log.write(line)
+                log.flush()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.drain.join(timeout=5)
+
+    def request(self, method, path, headers=None, body=None, raw=None):
+        """Returns (status, decoded JSON body or None, response headers, raw body)."""
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=60)
+        try:
+            payload = raw if raw is not None else (None if body is None else json.dumps(body).encode())
+            connection.request(method, path, body=payload, headers=headers or {})
+            response = connection.getresponse()
+            data = response.read()
+            content_type = response.getheader("Content-Type", "")
+            decoded = json.loads(data) if content_type.startswith("application/json") else None
+            return response.status, decoded, dict(response.getheaders()), data
+        finally:
+            connection.close()
+
+    def admin(self, method, path, body=None):
+        """An admin page request: returns (status, decoded JSON body or None)."""
+        status, data, _, _ = self.request(method, path, {"Authorization": "Bearer " + self.admin_password}, body)
+        return status, data
