@@ -94,13 +94,18 @@ class AccessibleWindow:
 
     def _wait(self, probe, what, timeout=TIMEOUT):
         deadline = time.monotonic() + timeout
+        last_error = None
         while True:
             self.on_wait()
-            found = probe()
+            try:
+                found = probe()
+            except Exception as error:  # an item went away while it was read: look again
+                found, last_error = None, error
             if found:
                 return found
             if time.monotonic() > deadline:
-                raise NotFound(f"no {what} within {timeout} s; shown now:\n{self.describe()}")
+                because = f" (last error: {last_error})" if last_error else ""
+                raise NotFound(f"no {what} within {timeout} s{because}; shown now:\n{self.describe()}")
             time.sleep(POLL)
 
     def shown(self):
