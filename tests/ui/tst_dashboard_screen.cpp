@@ -121,7 +121,6 @@ private slots:
             checkedIn ? QStringLiteral("checkInButton") : QStringLiteral("checkOutButton");
         QVERIFY(w.click(disabledButton));
         accessible(disabledButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(50);
         QCOMPARE(w.employeeBloc().stateMap().value(QStringLiteral("type")), QStringLiteral("EmployeeLoaded"));
         QVERIFY(pathsOf(*m_server, "POST") == QStringList{QStringLiteral("/api/login")});
     }

@@ -1,6 +1,7 @@
 """The built demo server as a child process, for the tests that talk to it over HTTP."""
 import http.client
 import json
+import os
 import subprocess
 import threading
 
@@ -30,11 +31,7 @@ class DemoServer:
         self.drain.start()
 
     def _drain(self, log_path):
-        if log_path is None:
-            for _ in self.process.stdout:
-                pass
-            return
-        with open(log_path, "w", encoding="utf-8") as log:
+        with open(log_path or os.devnull, "w", encoding="utf-8") as log:
             log.writelines(self.banner)
             for line in self.process.stdout:
                 log.write(line)
