@@ -1,6 +1,8 @@
 #include "app.h"
 
 #include "config/util.h"
+#include "core/logging.h"
+#include "data/repositories/storage.repository.h"
 #include "qml_module.h"
 #include "widgets/accessible_button.h"
 
@@ -25,14 +27,14 @@ template <typename Bloc, typename Make> Bloc *lookup(std::unique_ptr<Bloc> &regi
 MyApp *MyApp::s_instance = nullptr;
 
 MyApp::MyApp(QString baseUrl)
-    : m_baseUrl(std::move(baseUrl))
+    : m_api(std::move(baseUrl), storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode))
     , m_router([this] { return employeeBloc()->isLoggedIn(); }, [this] { employeeBloc()->logout(); })
 {
     s_instance = this;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // A font that fails to load leaves its text in a fallback face; the application goes on and
-    // writes no log, so the list of failures is not used here.
-    (void)loadApplicationFonts();
+    // A font that fails to load leaves its text in a fallback face; the application goes on.
+    for (const FontLoadFailure &failure : loadApplicationFonts())
+        qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
     // The style is chosen once per process: it cannot change after a QML engine has loaded.
     if (QQuickStyle::name() != QLatin1String("Material"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -61,18 +63,16 @@ MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 
 EmployeeBloc *MyApp::employeeBloc()
 {
-    return lookup(m_employeeBloc,
-                  [this] { return std::make_unique<EmployeeBloc>(AuthRepository(m_baseUrl)); });
+    return lookup(m_employeeBloc, [this] { return std::make_unique<EmployeeBloc>(m_api); });
 }
 
 LeaveBloc *MyApp::leaveBloc()
 {
-    return lookup(m_leaveBloc,
-                  [this] { return std::make_unique<LeaveBloc>(LeaveRequestRepository(m_baseUrl)); });
+    return lookup(m_leaveBloc, [this] { return std::make_unique<LeaveBloc>(LeaveRequestRepository(m_api)); });
 }
 
 AnnouncementBloc *MyApp::announcementBloc()
 {
     return lookup(m_announcementBloc,
-                  [this] { return std::make_unique<AnnouncementBloc>(AnnouncementRepository(m_baseUrl)); });
+                  [this] { return std::make_unique<AnnouncementBloc>(AnnouncementRepository(m_api)); });
 }

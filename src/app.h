@@ -1,9 +1,9 @@
 #pragma once
 
-#include "api_base_url.h"
 #include "features/announcement/bloc/announcement_bloc.h"
 #include "features/employee/bloc/employee_bloc.h"
 #include "features/leave/bloc/leave_bloc.h"
+#include "net/api_client.h"
 #include "routes/routes.h"
 #include "widgets/toast_model.h"
 
@@ -22,7 +22,7 @@ class MyApp : public QObject {
     QML_SINGLETON
     Q_PROPERTY(Router *router READ router CONSTANT)
     Q_PROPERTY(ToastModel *toasts READ toasts CONSTANT)
-    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
+    Q_PROPERTY(ApiClient *api READ api CONSTANT)
 
 public:
     /// Shows the window; requests go to `baseUrl` (apiBaseUrl in the application). Touches no store
@@ -40,13 +40,14 @@ public:
 
     [[nodiscard]] Router *router() { return &m_router; }
     [[nodiscard]] ToastModel *toasts() { return &m_toasts; }
-    [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
+    [[nodiscard]] ApiClient *api() { return &m_api; }
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
 
 private:
     static MyApp *s_instance;
 
-    QString m_baseUrl;
+    // Declared first: the controllers send through it until they are gone.
+    ApiClient m_api;
     std::unique_ptr<EmployeeBloc> m_employeeBloc;
     std::unique_ptr<LeaveBloc> m_leaveBloc;
     std::unique_ptr<AnnouncementBloc> m_announcementBloc;

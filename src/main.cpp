@@ -1,3 +1,4 @@
+#include "api_base_url.h"
 #include "app.h"
 
 #include <QGuiApplication>

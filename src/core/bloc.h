@@ -26,6 +26,8 @@ signals:
 protected:
     explicit BlocBase(QVariantMap initial, QObject *parent = nullptr);
     void publish(QVariantMap state);
+    /// Logs a failure that a handler caught, with the controller's name.
+    void logFailure(const std::exception_ptr &failure) const;
 
 private:
     QVariantMap m_stateMap;
@@ -60,10 +62,11 @@ protected:
     void whenDone(QCoro::Task<T> work, Done done, Failed failed)
     {
         QCoro::connect(capture(std::move(work)), this,
-                       [done = std::move(done), failed = std::move(failed)](Outcome<T> outcome) {
-                           if (outcome.failure)
+                       [this, done = std::move(done), failed = std::move(failed)](Outcome<T> outcome) {
+                           if (outcome.failure) {
+                               logFailure(outcome.failure);
                                failed(outcome.failure);
-                           else if constexpr (std::is_void_v<T>)
+                           } else if constexpr (std::is_void_v<T>)
                                done();
                            else
                                done(std::move(*outcome.value));

@@ -6,6 +6,12 @@ JsonFailure::JsonFailure(Json value)
 {
 }
 
+JsonFailure::JsonFailure(Json value, const std::string &description)
+    : std::runtime_error(description)
+    , m_value(std::move(value))
+{
+}
+
 TextFailure::TextFailure(const QString &text)
     : std::runtime_error(text.toStdString())
 {
@@ -28,9 +34,12 @@ std::exception_ptr unregisteredDevice()
 
 void raiseFailingBody(Json body, int status)
 {
+    const std::string noDetails =
+        "The server answered with status " + std::to_string(status) + " and no details.";
     if (body.is_null())
-        throw std::runtime_error("The server answered with status " + std::to_string(status) +
-                                 " and no details.");
+        throw std::runtime_error(noDetails);
+    if (!body.is_object())
+        throw JsonFailure(std::move(body), noDetails);
     throw JsonFailure(std::move(body));
 }
 
@@ -38,7 +47,7 @@ QString messageOf(const Json &errorMap)
 {
     const auto message = errorMap.find("message");
     if (message == errorMap.end())
-        return QStringLiteral("null");
+        return QStringLiteral("The server refused the request without saying why.");
     return message->is_string() ? QString::fromStdString(message->get<std::string>()) : json::dump(*message);
 }
 
@@ -50,6 +59,19 @@ QString describe(const std::exception_ptr &failure)
         return QString::fromUtf8(e.what());
     } catch (...) {
         return QStringLiteral("Unknown error");
+    }
+}
+
+QString describeForLog(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const JsonFailure &) {
+        return QStringLiteral("refused by the server (its answer is not logged)");
+    } catch (const TextFailure &) {
+        return QStringLiteral("refused (the text shown is not logged)");
+    } catch (...) {
+        return describe(failure);
     }
 }
 

@@ -13,6 +13,8 @@
 class JsonFailure : public std::runtime_error {
 public:
     explicit JsonFailure(Json value);
+    /// `value` raised with `description` as its text, for a value that holds nothing to show.
+    JsonFailure(Json value, const std::string &description);
 
     [[nodiscard]] const Json &value() const { return m_value; }
 
@@ -37,17 +39,21 @@ public:
 /// The failure of an employee request made while no device code is stored.
 [[nodiscard]] std::exception_ptr unregisteredDevice();
 
-/// Raises the decoded body of a failing answer as it is; a null body, which carries nothing to
-/// show, raises a described failure instead.
+/// Raises the decoded body of a failing answer as it is; a null body raises a described failure
+/// instead, and any other body that is not an object is raised with a described text.
 [[noreturn]] void raiseFailingBody(Json body, int status);
 
 /// The controllers' failure rule: a raised JSON object passes unchanged; anything else becomes
 /// {"message": its description}.
 [[nodiscard]] Json errorMapOf(const std::exception_ptr &failure);
 
-/// The "message" of an error map as text to show: the text itself, otherwise its JSON form
-/// ("null" when there is none).
+/// The "message" of an error map as text to show: the text itself, otherwise its JSON form, or a
+/// plain sentence when there is none.
 [[nodiscard]] QString messageOf(const Json &errorMap);
 
 /// A readable description of any failure.
 [[nodiscard]] QString describe(const std::exception_ptr &failure);
+
+/// A description of any failure fit for the log: what the server sent is left out, since a server
+/// may echo what it was given.
+[[nodiscard]] QString describeForLog(const std::exception_ptr &failure);

@@ -9,7 +9,15 @@ namespace json {
 
 Json parse(const QString &text)
 {
-    return Json::parse(text.toStdString());
+    const std::string utf8 = text.toStdString();
+    // The parser itself keeps its nesting on the heap; the check stops it at the first value too deep.
+    const Json::parser_callback_t depthLimit = [](int depth, Json::parse_event_t event, Json &) {
+        if (depth >= maxDepth &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+            throw std::length_error("JSON nested deeper than " + std::to_string(maxDepth) + " levels");
+        return true;
+    };
+    return Json::parse(utf8, depthLimit);
 }
 
 QString dump(const Json &value)

@@ -13,7 +13,12 @@ using Json = nlohmann::ordered_json;
 
 namespace json {
 
-/// Parses any top-level JSON value; throws nlohmann's parse_error on anything else.
+/// How deep arrays and objects may nest in parsed text: far more than any record needs, far less
+/// than what would exhaust the stack of code that walks a value recursively.
+inline constexpr int maxDepth = 64;
+
+/// Parses any top-level JSON value nested at most maxDepth deep; throws nlohmann's parse_error on
+/// anything else, and std::length_error on deeper nesting, before building any of it.
 [[nodiscard]] Json parse(const QString &text);
 
 /// Compact JSON text; invalid UTF-8 in strings is replaced rather than thrown on.

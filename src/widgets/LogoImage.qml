@@ -7,30 +7,25 @@ Item {
     id: logo
 
     objectName: "logoImage"
-    implicitWidth: image.shown ? image.width : 0
-    implicitHeight: image.shown ? image.height : 0
+    implicitWidth: picture.shown ? picture.width : 0
+    implicitHeight: picture.shown ? picture.height : 0
 
     DeviceRequest {
-        id: logoUrl
+        id: logoRequest
 
-        kind: DeviceRequest.LogoUrl
-        baseUrl: App.baseUrl
+        kind: DeviceRequest.Logo
+        api: App.api
     }
 
-    Image {
-        id: image
+    LogoPicture {
+        id: picture
 
         objectName: "logoPicture"
-        readonly property bool shown: status === Image.Ready && implicitWidth > 0
+        readonly property bool shown: logoRequest.status === DeviceRequest.Done && implicitWidth > 0
 
-        source: logoUrl.status === DeviceRequest.Done ? logoUrl.text : ""
+        image: logoRequest.image
         width: 80
         height: shown ? Math.round(width * implicitHeight / implicitWidth) : 0
-        // Decoded at twice the drawn width: sharp on dense screens, small in memory for big files.
-        sourceSize.width: 2 * width
-        fillMode: Image.PreserveAspectFit
-        smooth: true
-        mipmap: true
         visible: shown
         Accessible.role: Accessible.Graphic
         Accessible.name: "Logo"

@@ -1,36 +1,53 @@
 #include "widgets/device_request.h"
 
 #include "core/failure.h"
+#include "core/logging.h"
 #include "data/repositories/device.repository.h"
+#include "net/api_client.h"
 
+#include <QBuffer>
 #include <QCoroTask>
+#include <QImageReader>
 #include <QUrl>
 
 namespace {
 
+constexpr int logoDecodedWidth = 160;
+
 struct Outcome {
     DeviceRequest::Status status;
     QString text;
+    QImage image;
 };
 
 Outcome fromOptional(const std::optional<QString> &text)
 {
-    return text ? Outcome{DeviceRequest::Status::Done, *text} : Outcome{DeviceRequest::Status::Absent, {}};
+    return text ? Outcome{DeviceRequest::Status::Done, *text, {}}
+                : Outcome{DeviceRequest::Status::Absent, {}, {}};
 }
 
-// The logo address comes from the server: only a web address may be loaded, never a local file.
-QString webAddress(const QString &url)
+QCoro::Task<Outcome> loadLogo(ApiClient &api, const DeviceRepository &device)
 {
-    const QString scheme = QUrl(url).scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        throw std::invalid_argument("The logo address is not a web address.");
-    return url;
+    const QString url = co_await device.getDeviceLogoUrl();
+    QByteArray bytes = co_await api.fetchImage(QUrl(url));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    // Decoded at twice the drawn width: sharp on dense screens, small in memory whatever the file.
+    const QSize size = reader.size();
+    if (size.width() > logoDecodedWidth)
+        reader.setScaledSize(size.scaled(logoDecodedWidth, size.height(), Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw std::invalid_argument("The logo is not an image.");
+    co_return Outcome{DeviceRequest::Status::Done, url, image};
 }
 
-QCoro::Task<Outcome> run(DeviceRequest::Kind kind, QString baseUrl)
+QCoro::Task<Outcome> run(DeviceRequest::Kind kind, ApiClient *api)
 {
-    const DeviceRepository device(std::move(baseUrl));
     try {
+        if (api == nullptr)
+            throw std::logic_error("No API client was given to the request.");
+        const DeviceRepository device(*api);
         switch (kind) {
         case DeviceRequest::Kind::RegistrationCheck: {
             const std::optional<QString> message = co_await device.checkRegistration();
@@ -38,26 +55,27 @@ QCoro::Task<Outcome> run(DeviceRequest::Kind kind, QString baseUrl)
         }
         case DeviceRequest::Kind::DeviceCode: {
             const QString code = co_await device.initUlid();
-            co_return Outcome{DeviceRequest::Status::Done, code};
+            co_return Outcome{DeviceRequest::Status::Done, code, {}};
         }
-        case DeviceRequest::Kind::LogoUrl: {
-            const QString url = co_await device.getDeviceLogoUrl();
-            co_return Outcome{DeviceRequest::Status::Done, webAddress(url)};
-        }
+        case DeviceRequest::Kind::Logo:
+            co_return co_await loadLogo(*api, device);
         }
     } catch (...) {
-        co_return Outcome{DeviceRequest::Status::Failed, describe(std::current_exception())};
+        qCWarning(lcUi).noquote() << "Device request" << int(kind)
+                                  << "failed:" << describeForLog(std::current_exception());
+        co_return Outcome{DeviceRequest::Status::Failed, describe(std::current_exception()), {}};
     }
-    co_return Outcome{DeviceRequest::Status::Failed, QStringLiteral("Unknown request")};
+    co_return Outcome{DeviceRequest::Status::Failed, QStringLiteral("Unknown request"), {}};
 }
 
 } // namespace
 
 void DeviceRequest::componentComplete()
 {
-    QCoro::connect(run(m_kind, m_baseUrl), this, [this](const Outcome &outcome) {
+    QCoro::connect(run(m_kind, m_api), this, [this](const Outcome &outcome) {
         m_status = outcome.status;
         m_text = outcome.text;
+        m_image = outcome.image;
         emit finished();
     });
 }

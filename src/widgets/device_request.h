@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -7,21 +8,25 @@
 
 /// One request about this terminal, started when the view that declares it is built; a rebuilt
 /// view declares a new one. The outcome reaches the view only while the view still exists.
+class ApiClient;
+
 class DeviceRequest : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Kind kind MEMBER m_kind)
-    Q_PROPERTY(QString baseUrl MEMBER m_baseUrl)
+    Q_PROPERTY(ApiClient *api MEMBER m_api)
     Q_PROPERTY(Status status READ status NOTIFY finished)
     /// The result, or the failure in its printed form.
     Q_PROPERTY(QString text READ text NOTIFY finished)
+    /// The logo, once loaded.
+    Q_PROPERTY(QImage image READ image NOTIFY finished)
 
 public:
     enum class Kind {
         RegistrationCheck, ///< the server's registration message
         DeviceCode,        ///< the device code, created when none is stored
-        LogoUrl,           ///< the logo's web address (http or https only)
+        Logo,              ///< the logo image, from the web address the server names
     };
     Q_ENUM(Kind)
 
@@ -32,6 +37,7 @@ public:
 
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QString text() const { return m_text; }
+    [[nodiscard]] QImage image() const { return m_image; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -41,7 +47,8 @@ signals:
 
 private:
     Kind m_kind = Kind::RegistrationCheck;
-    QString m_baseUrl;
+    ApiClient *m_api = nullptr;
     Status m_status = Status::Running;
     QString m_text;
+    QImage m_image;
 };

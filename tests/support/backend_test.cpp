@@ -14,12 +14,20 @@ void BackendTest::init()
 {
     m_store = std::make_unique<TempStore>();
     m_server = std::make_unique<FakeServer>();
+    m_api = apiClientFor(m_server->baseUrl());
 }
 
 void BackendTest::cleanup()
 {
+    m_api.reset();
     m_server.reset();
     m_store.reset();
+}
+
+std::unique_ptr<ApiClient> apiClientFor(const QString &baseUrl)
+{
+    return std::make_unique<ApiClient>(baseUrl, storedValue(StorageKeys::token),
+                                       storedValue(StorageKeys::deviceCode));
 }
 
 QStringList stateTypes(const QSignalSpy &spy)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/api_client.h"
 #include "support/fake_server.h"
 #include "support/temp_store.h"
 
@@ -22,11 +23,16 @@ protected:
 
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<FakeServer> m_server;
+    /// Sends to m_server.
+    std::unique_ptr<ApiClient> m_api;
 
 protected slots:
     void init();
     void cleanup();
 };
+
+/// An API client for `baseUrl` that reads the token and device code from the per-user store.
+[[nodiscard]] std::unique_ptr<ApiClient> apiClientFor(const QString &baseUrl);
 
 /// The `type` of every state a controller emitted, in order.
 [[nodiscard]] QStringList stateTypes(const QSignalSpy &spy);

@@ -141,7 +141,8 @@ private slots:
             << 200 << QByteArray::fromStdString(announcements({})) << "No announcement.";
         QTest::newRow("the server's message")
             << 503 << QByteArray(R"({"message": "Maintenance"})") << "Maintenance";
-        QTest::newRow("no message: the word null") << 503 << QByteArray(R"({"error": "down"})") << "null";
+        QTest::newRow("no message: a plain sentence") << 503 << QByteArray(R"({"error": "down"})")
+                                                      << "The server refused the request without saying why.";
     }
     void failuresShowTheirMessage()
     {

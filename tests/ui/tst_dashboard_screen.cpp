@@ -188,7 +188,8 @@ private slots:
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("logout answered, whatever the status") << true << QStringList();
-        QTest::newRow("server gone: the failure as a toast") << false << QStringList{"Connection refused"};
+        QTest::newRow("server gone: the failure as a toast")
+            << false << QStringList{"Cannot reach the server. Check the network and try again."};
     }
     void backReturnsToTheLoginScreenAtOnce()
     {

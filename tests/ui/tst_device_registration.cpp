@@ -99,7 +99,7 @@ private slots:
             storeDeviceCode(storedCode);
         test::AppWindow w(m_server->baseUrl());
 
-        QVERIFY(waitForOutcome(deviceRequest(w, DeviceRequest::Kind::LogoUrl)));
+        QVERIFY(waitForOutcome(deviceRequest(w, DeviceRequest::Kind::Logo)));
 
         QStringList sent;
         for (const auto &request : m_server->requests())
@@ -209,7 +209,8 @@ private slots:
         test::AppWindow w(test::FakeServer::refusingBaseUrl());
         openFromTheLoginScreen(w);
 
-        QTRY_COMPARE(w.text(QStringLiteral("registrationFailure")), QStringLiteral("Connection refused"));
+        QTRY_COMPARE(w.text(QStringLiteral("registrationFailure")),
+                     QStringLiteral("Cannot reach the server. Check the network and try again."));
         QTRY_COMPARE(w.text(QStringLiteral("deviceCodeText")), storedCode);
         QVERIFY(w.shows(QStringLiteral("goBackButton")));
     }

@@ -523,8 +523,9 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::newRow("the server's message")
             << 422 << QByteArray(R"({"message":"Overlaps"})") << "Leave error: Overlaps";
-        QTest::newRow("no message: the word null")
-            << 422 << QByteArray(R"({"errors":["from_date"]})") << "Leave error: null";
+        QTest::newRow("no message: a plain sentence")
+            << 422 << QByteArray(R"({"errors":["from_date"]})")
+            << "Leave error: The server refused the request without saying why.";
         QTest::newRow("not found") << 404 << QByteArray() << "Leave error: Resource not found";
     }
     void refusedApplicationReturnsToTheFilledInForm()

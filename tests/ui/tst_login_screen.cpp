@@ -178,8 +178,9 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::newRow("refused: the server's message")
             << true << 401 << QByteArray(R"({"message":"Invalid credentials"})") << "Invalid credentials";
-        QTest::newRow("refused without a message: the word null")
-            << true << 401 << QByteArray(R"({"error":"denied"})") << "null";
+        QTest::newRow("refused without a message: a plain sentence")
+            << true << 401 << QByteArray(R"({"error":"denied"})")
+            << "The server refused the request without saying why.";
         QTest::newRow("null body") << true << 500 << QByteArray("null") << "Login failed! Please try again.";
         QTest::newRow("no device code: nothing sent")
             << false << 200 << QByteArray(loginAnswer) << "Please register this device.";

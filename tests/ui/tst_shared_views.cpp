@@ -337,11 +337,6 @@ private slots:
         const auto *request = view->findChild<DeviceRequest *>();
         QVERIFY(request);
         QTRY_VERIFY(request->status() != DeviceRequest::Status::Running);
-        const QQuickItem *picture = stage.root()->findChild<QQuickItem *>(QStringLiteral("logoPicture"));
-        QVERIFY(picture);
-        // Image.Null, Image.Ready or Image.Error: nothing left to load.
-        QTRY_VERIFY(picture->property("status").toInt() != 2);
-
         QCOMPARE(QSizeF(view->width(), view->height()), size);
     }
 

@@ -68,7 +68,7 @@ private slots:
         m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
         QStringList titles;
         const QString outcome = outcomeOf([&] {
-            for (const auto &announcement : await(AnnouncementRepository(m_server->baseUrl()).fetch()))
+            for (const auto &announcement : await(AnnouncementRepository(*m_api).fetch()))
                 titles << announcement->title();
         });
         QCOMPARE(outcome == QLatin1String("success") ? titles.join(QLatin1Char('|')) : outcome, expected);
@@ -92,7 +92,7 @@ private slots:
                                         << "Please register this device.";
         QTest::newRow("object without message")
             << true << 500 << QByteArray(R"({"error":"x"})") << "AnnouncementError"
-            << "null";
+            << "The server refused the request without saying why.";
     }
     void controllerOutcomes()
     {
@@ -104,7 +104,7 @@ private slots:
         if (registered)
             storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
-        AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
+        AnnouncementBloc bloc{AnnouncementRepository(*m_api)};
         QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
         bloc.loadAnnouncements();
         QTRY_COMPARE(spy.count(), 2);
@@ -116,7 +116,7 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {200, answerWith({notice("First")})});
-        AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
+        AnnouncementBloc bloc{AnnouncementRepository(*m_api)};
         QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
         bloc.loadAnnouncements();
         QTRY_COMPARE(spy.count(), 2);
@@ -136,7 +136,7 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {503, R"({"message":"Maintenance"})"});
-        AnnouncementBloc bloc{AnnouncementRepository(m_server->baseUrl())};
+        AnnouncementBloc bloc{AnnouncementRepository(*m_api)};
         QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
         bloc.loadAnnouncements();
         bloc.loadAnnouncements();

@@ -31,7 +31,7 @@ class TestEmployeeBloc : public test::BackendTest {
 private slots:
     void startsInitialAndLoggedOut()
     {
-        const EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        const EmployeeBloc bloc{*m_api};
         QVERIFY(std::holds_alternative<EmployeeInitial>(bloc.state()));
         QCOMPARE(bloc.stateMap().value(QStringLiteral("type")), QStringLiteral("EmployeeInitial"));
         QVERIFY(!bloc.isLoggedIn());
@@ -41,7 +41,7 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
-        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        EmployeeBloc bloc{*m_api};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
         QTRY_COMPARE(spy.count(), 2);
@@ -66,9 +66,11 @@ private slots:
             << true << true << 401 << QByteArray(R"({"message":"Wrong PIN","attempts":2})")
             << R"({"message":"Wrong PIN","attempts":2})";
         QTest::newRow("array body: described")
-            << true << true << 500 << QByteArray("[1,2]") << R"({"message":"[1,2]"})";
+            << true << true << 500 << QByteArray("[1,2]")
+            << R"({"message":"The server answered with status 500 and no details."})";
         QTest::newRow("unreachable: the connection failure")
-            << true << false << 0 << QByteArray() << R"({"message":"Connection refused"})";
+            << true << false << 0 << QByteArray()
+            << R"({"message":"Cannot reach the server. Check the network and try again."})";
     }
     void failuresBecomeErrorMaps()
     {
@@ -80,8 +82,9 @@ private slots:
         if (registered)
             storeDeviceCode();
         m_server->answer("POST", "/api/login", {status, body.toStdString()});
-        EmployeeBloc bloc{
-            AuthRepository(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl())};
+        const auto api =
+            test::apiClientFor(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl());
+        EmployeeBloc bloc{*api};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(spy.count(), 2);
@@ -96,7 +99,7 @@ private slots:
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/api/employee/mark-attendance", {200, R"({"message":"Checked in"})"});
         m_server->answer("POST", "/logout", {500, "<html>"});
-        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        EmployeeBloc bloc{*m_api};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.markAttendance();
         QTRY_COMPARE(spy.count(), 2);
@@ -110,7 +113,7 @@ private slots:
         storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/api/employee/mark-attendance", {404, "not json"});
-        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        EmployeeBloc bloc{*m_api};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.markAttendance();
         QTRY_COMPARE(spy.count(), 2);
@@ -138,8 +141,9 @@ private slots:
         storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/logout", {200, "{}"});
-        EmployeeBloc bloc{
-            AuthRepository(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl())};
+        const auto api =
+            test::apiClientFor(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl());
+        EmployeeBloc bloc{*api};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.logout();
         QTRY_COMPARE(spy.count(), 2);
@@ -151,7 +155,7 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {401, R"({"message":"Wrong PIN"})"});
-        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        EmployeeBloc bloc{*m_api};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
 
         // One after the other: a loading state stands between the two equal errors.
@@ -177,7 +181,7 @@ private slots:
         storeDeviceCode();
         m_server->answer("POST", "/api/login",
                          {200, loginAnswer, "application/json", std::chrono::milliseconds(200)});
-        auto bloc = std::make_unique<EmployeeBloc>(AuthRepository(m_server->baseUrl()));
+        auto bloc = std::make_unique<EmployeeBloc>(*m_api);
         bloc->login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(m_server->requests().size(), size_t(1));
         bloc.reset();
@@ -189,7 +193,7 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
-        EmployeeBloc bloc{AuthRepository(m_server->baseUrl())};
+        EmployeeBloc bloc{*m_api};
         QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
         bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
         bloc.login(QStringLiteral("E1"), QStringLiteral("1"));

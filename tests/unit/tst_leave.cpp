@@ -102,9 +102,8 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {201, R"({"id":9})"});
-        const Json answer =
-            await(LeaveRequestRepository(m_server->baseUrl())
-                      .applyLeave(day(2024, 3, 7), day(2024, 3, 9), false, true, QStringLiteral(" Fever ")));
+        const Json answer = await(LeaveRequestRepository(*m_api).applyLeave(
+            day(2024, 3, 7), day(2024, 3, 9), false, true, QStringLiteral(" Fever ")));
         QCOMPARE(answer.dump(), R"({"id":9})");
         const auto request = m_server->requests().at(0);
         QCOMPARE(request.body,
@@ -137,9 +136,8 @@ private slots:
         storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
         QCOMPARE(outcomeOf([&] {
-                     (void)await(LeaveRequestRepository(m_server->baseUrl())
-                                     .applyLeave(day(2024, 3, 7), day(2024, 3, 7), false, false,
-                                                 QStringLiteral("r")));
+                     (void)await(LeaveRequestRepository(*m_api).applyLeave(
+                         day(2024, 3, 7), day(2024, 3, 7), false, false, QStringLiteral("r")));
                  }),
                  expected);
     }
@@ -173,7 +171,7 @@ private slots:
         m_server->answer("GET", "/api/employee/leave-requests", {status, body.toStdString()});
         QStringList rows;
         const QString outcome = outcomeOf([&] {
-            for (const auto &request : await(LeaveRequestRepository(m_server->baseUrl()).getLeaveRequests()))
+            for (const auto &request : await(LeaveRequestRepository(*m_api).getLeaveRequests()))
                 rows << request->fromDate() + QLatin1Char(' ') + request->status();
         });
         QCOMPARE(outcome == QLatin1String("success") ? rows.join(QLatin1Char('|')) : outcome, expected);
@@ -181,7 +179,7 @@ private slots:
 
     void noDeviceCodeSendsNothing()
     {
-        const LeaveRequestRepository repository(m_server->baseUrl());
+        const LeaveRequestRepository repository(*m_api);
         const QString unregistered = QStringLiteral(R"(json:{"message":"Please register this device."})");
         QCOMPARE(outcomeOf([&] { (void)await(repository.getLeaveRequests()); }), unregistered);
         QCOMPARE(outcomeOf([&] {
@@ -197,7 +195,7 @@ private slots:
         storeDeviceCode();
         m_server->answer("GET", "/api/employee/leave-requests", {404, ""});
         m_server->answer("POST", "/api/employee/apply-leave", {201, "{}"});
-        LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
+        LeaveBloc bloc{LeaveRequestRepository(*m_api)};
         QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
 
         bloc.loadLeaveRequests(listPath);
@@ -217,7 +215,7 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("GET", "/api/employee/leave-requests", {200, R"({"leave_requests":{"data":[]}})"});
-        LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
+        LeaveBloc bloc{LeaveRequestRepository(*m_api)};
         QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
         bloc.loadLeaveRequests(listPath);
         bloc.loadLeaveRequests(listPath);
@@ -245,8 +243,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("422 object") << 422 << QByteArray(R"({"message":"Overlaps","field":"from_date"})")
                                     << "Overlaps";
-        QTest::newRow("200 object") << 200 << QByteArray(R"({"note":"queued"})") << "null";
-        QTest::newRow("array body") << 500 << QByteArray("[1]") << "[1]";
+        QTest::newRow("200 object") << 200 << QByteArray(R"({"note":"queued"})")
+                                    << "The server refused the request without saying why.";
+        QTest::newRow("array body") << 500 << QByteArray("[1]")
+                                    << "The server answered with status 500 and no details.";
     }
     void controllerFailures()
     {
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, message);
         storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
-        LeaveBloc bloc{LeaveRequestRepository(m_server->baseUrl())};
+        LeaveBloc bloc{LeaveRequestRepository(*m_api)};
         QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
         bloc.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
         QTRY_COMPARE(spy.count(), 2);

@@ -1,8 +1,8 @@
-#include "core/server_request.h"
 #include "data/repositories/auth.repository.h"
 #include "data/repositories/device.repository.h"
 #include "data/repositories/employee.repository.h"
 #include "data/repositories/storage.repository.h"
+#include "net/api_client.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -67,8 +67,8 @@ private slots:
         QFETCH(QList<QByteArray>, names);
         QFETCH(QByteArray, contentType);
         // An empty device code still goes out, as an empty header.
-        const QNetworkRequest request =
-            buildNetworkRequest(QStringLiteral("https://hr.example/x"), set, QString(), QString(), hasBody);
+        const QNetworkRequest request = ApiClient::buildRequest(QStringLiteral("https://hr.example/x"), set,
+                                                                QString(), QString(), hasBody);
         QCOMPARE(request.rawHeaderList(), names);
         QCOMPARE(request.rawHeader("X-Device-Code"), QByteArray(""));
         QCOMPARE(request.rawHeader("Content-Type"), contentType);
@@ -92,23 +92,22 @@ private slots:
         QFETCH(int, function);
         QFETCH(QString, expected);
         store(StorageKeys::token, QStringLiteral("tok"));
-        const QString base = m_server->baseUrl();
         const QString outcome = outcomeOf([&] {
             switch (function) {
             case 0:
-                (void)await(DeviceRepository(base).checkRegistration());
+                (void)await(DeviceRepository(*m_api).checkRegistration());
                 break;
             case 1:
-                (void)await(DeviceRepository(base).getDeviceLogoUrl());
+                (void)await(DeviceRepository(*m_api).getDeviceLogoUrl());
                 break;
             case 2:
-                (void)await(AuthRepository(base).login(QStringLiteral("E1"), QStringLiteral("1")));
+                (void)await(AuthRepository(*m_api).login(QStringLiteral("E1"), QStringLiteral("1")));
                 break;
             case 3:
-                await(AuthRepository(base).logout());
+                await(AuthRepository(*m_api).logout());
                 break;
             default:
-                (void)await(EmployeeRepository(base).markAttendance());
+                (void)await(EmployeeRepository(*m_api).markAttendance());
                 break;
             }
         });
@@ -121,8 +120,8 @@ private slots:
     {
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         answer("POST", "/api/login", 200, loginAnswer);
-        const Employee employee = await(
-            AuthRepository(m_server->baseUrl()).login(QStringLiteral(" E-1023 "), QStringLiteral("0042")));
+        const Employee employee =
+            await(AuthRepository(*m_api).login(QStringLiteral(" E-1023 "), QStringLiteral("0042")));
 
         QCOMPARE(employee.name(), QStringLiteral("Asha Rao"));
         QVERIFY(!employee.isCheckedIn());
@@ -172,9 +171,8 @@ private slots:
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         store(StorageKeys::employee, QStringLiteral("previous"));
         answer("POST", "/api/login", status, body.toStdString());
-        const QString outcome = outcomeOf([&] {
-            (void)await(AuthRepository(m_server->baseUrl()).login(QStringLiteral("E1"), QStringLiteral("1")));
-        });
+        const QString outcome = outcomeOf(
+            [&] { (void)await(AuthRepository(*m_api).login(QStringLiteral("E1"), QStringLiteral("1"))); });
         QCOMPARE(outcome, expected);
         QCOMPARE(stored(StorageKeys::token).has_value(), tokenStored);
         QCOMPARE(stored(StorageKeys::employee), QStringLiteral("previous"));
@@ -195,7 +193,7 @@ private slots:
         store(StorageKeys::token, QStringLiteral("tok-9"));
         store(StorageKeys::employee, QStringLiteral("kept"));
         answer("POST", "/logout", status, body.toStdString(), "text/html");
-        await(AuthRepository(m_server->baseUrl()).logout());
+        await(AuthRepository(*m_api).logout());
 
         const auto request = m_server->requests().at(0);
         QCOMPARE(request.header("Authorization"), "Bearer tok-9");
@@ -209,8 +207,8 @@ private slots:
     {
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         store(StorageKeys::token, QStringLiteral("tok-9"));
-        QCOMPARE(outcomeOf([] { await(AuthRepository(test::FakeServer::refusingBaseUrl()).logout()); }),
-                 QStringLiteral("other"));
+        const auto refusing = test::apiClientFor(test::FakeServer::refusingBaseUrl());
+        QCOMPARE(outcomeOf([&] { await(AuthRepository(*refusing).logout()); }), QStringLiteral("other"));
         QCOMPARE(stored(StorageKeys::token), QStringLiteral("tok-9"));
     }
 
@@ -234,8 +232,7 @@ private slots:
         QFETCH(QString, expected);
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         answer("POST", "/api/employee/mark-attendance", status, body.toStdString());
-        QCOMPARE(outcomeOf([&] { (void)await(EmployeeRepository(m_server->baseUrl()).markAttendance()); }),
-                 expected);
+        QCOMPARE(outcomeOf([&] { (void)await(EmployeeRepository(*m_api).markAttendance()); }), expected);
         // Without a stored token the header still goes out with nothing after the word (the
         // server's parser drops the trailing blank).
         QCOMPARE(m_server->requests().at(0).header("Authorization"), "Bearer");
@@ -265,7 +262,7 @@ private slots:
         answer("GET", "/api/device-info", status, body.toStdString());
         std::optional<QString> message;
         const QString outcome =
-            outcomeOf([&] { message = await(DeviceRepository(m_server->baseUrl()).checkRegistration()); });
+            outcomeOf([&] { message = await(DeviceRepository(*m_api).checkRegistration()); });
         QCOMPARE(outcome == QLatin1String("success") ? message.value_or(QStringLiteral("<absent>")) : outcome,
                  expected);
         const auto request = m_server->requests().at(0);
@@ -293,8 +290,7 @@ private slots:
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         answer("GET", "/api/device-logo", status, body.toStdString());
         QString url;
-        const QString outcome =
-            outcomeOf([&] { url = await(DeviceRepository(m_server->baseUrl()).getDeviceLogoUrl()); });
+        const QString outcome = outcomeOf([&] { url = await(DeviceRepository(*m_api).getDeviceLogoUrl()); });
         QCOMPARE(outcome == QLatin1String("success") ? url : outcome, expected);
     }
 
@@ -320,12 +316,12 @@ private slots:
         QFETCH(QString, expected);
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         answer("GET", "/api/device-info", 200, body.toStdString(), contentType.toStdString());
-        QCOMPARE(await(DeviceRepository(m_server->baseUrl()).checkRegistration()), expected);
+        QCOMPARE(await(DeviceRepository(*m_api).checkRegistration()), expected);
     }
 
     void deviceCodeIsCreatedOnceAndKept()
     {
-        const DeviceRepository device(m_server->baseUrl());
+        const DeviceRepository device(*m_api);
         QCOMPARE(await(device.getUlid()), std::nullopt);
         const QString first = await(device.initUlid());
         QCOMPARE(first.size(), 26);
@@ -338,7 +334,7 @@ private slots:
     {
         store(StorageKeys::deviceCode, QString());
         answer("GET", "/api/device-info", 200, R"({"message":"ok"})");
-        const DeviceRepository device(m_server->baseUrl());
+        const DeviceRepository device(*m_api);
         // Sent, not refused as missing (the server's parser drops the empty header's line).
         QCOMPARE(await(device.checkRegistration()), QStringLiteral("ok"));
         const QString created = await(device.initUlid());
@@ -348,7 +344,7 @@ private slots:
 
     void overlappingInitUlidCallsShareOneCode()
     {
-        const DeviceRepository device(m_server->baseUrl());
+        const DeviceRepository device(*m_api);
         QCoro::Task<QString> first = device.initUlid();
         QCoro::Task<QString> second = device.initUlid();
         const QString a = await(std::move(first));

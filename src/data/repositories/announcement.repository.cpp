@@ -1,18 +1,18 @@
 #include "data/repositories/announcement.repository.h"
 
 #include "core/failure.h"
-#include "core/server_request.h"
+#include "net/api_client.h"
 
-AnnouncementRepository::AnnouncementRepository(QString baseUrl)
-    : m_baseUrl(std::move(baseUrl))
+AnnouncementRepository::AnnouncementRepository(ApiClient &client)
+    : m_client(&client)
 {
 }
 
 QCoro::Task<QList<std::shared_ptr<const Announcement>>> AnnouncementRepository::fetch() const
 {
-    ServerRequest request{"GET", QStringLiteral("/api/announcements"), HeaderSet::Employee, std::nullopt,
-                          unregisteredDevice()};
-    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request{"GET", QStringLiteral("/api/announcements"), HeaderSet::Employee, std::nullopt,
+                       unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
     Json decoded = successBody(answer, 200, QStringLiteral("No announcement."));
     json::requireObject(decoded, "The announcements answer");
     const auto announcements = decoded.find("announcements");

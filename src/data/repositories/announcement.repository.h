@@ -1,19 +1,21 @@
 #pragma once
 
-#include "api_base_url.h"
 #include "models/announcement.model.h"
 
 #include <QCoroTask>
+
+class ApiClient;
 #include <QString>
 
 /// The announcements the server publishes, read for the logged-in employee.
 class AnnouncementRepository {
 public:
-    explicit AnnouncementRepository(QString baseUrl = QString::fromLatin1(apiBaseUrl));
+    /// Sends its requests through `client`, which must outlive it.
+    explicit AnnouncementRepository(ApiClient &client);
 
     /// The current announcements in the server's order, possibly none.
     [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const Announcement>>> fetch() const;
 
 private:
-    QString m_baseUrl;
+    ApiClient *m_client;
 };

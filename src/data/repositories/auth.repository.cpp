@@ -1,27 +1,26 @@
 #include "data/repositories/auth.repository.h"
 
 #include "core/failure.h"
-#include "core/server_request.h"
 #include "data/repositories/storage.repository.h"
+#include "net/api_client.h"
 
 #include <stdexcept>
 
-AuthRepository::AuthRepository(QString baseUrl)
-    : m_baseUrl(std::move(baseUrl))
+AuthRepository::AuthRepository(ApiClient &client)
+    : m_client(&client)
 {
 }
 
 QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
 {
     const Json body{{"emp_code", code.toStdString()}, {"pin", pin.toStdString()}};
-    ServerRequest request{"POST", QStringLiteral("/api/login"), HeaderSet::Device, body,
-                          unregisteredDevice()};
-    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request{"POST", QStringLiteral("/api/login"), HeaderSet::Device, body, unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
     const Json decoded = answer.json();
     if (answer.status != 200) {
         if (decoded.is_null())
             raiseErrorMap(QStringLiteral("Login failed! Please try again."));
-        throw JsonFailure(decoded);
+        raiseFailingBody(decoded, answer.status);
     }
     if (!decoded.is_object() || !decoded.contains("access_token") || !decoded.at("access_token").is_string())
         throw std::runtime_error("The login answer holds no \"access_token\" text.");
@@ -39,9 +38,9 @@ QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
 
 QCoro::Task<> AuthRepository::logout() const
 {
-    ServerRequest request{"POST", QStringLiteral("/logout"), HeaderSet::Employee, std::nullopt,
-                          unregisteredDevice()};
-    co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request{"POST", QStringLiteral("/logout"), HeaderSet::Employee, std::nullopt,
+                       unregisteredDevice()};
+    co_await m_client->send(std::move(request));
     const StorageRepository store;
     co_await store.deleteToken();
 }

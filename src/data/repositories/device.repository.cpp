@@ -1,8 +1,8 @@
 #include "data/repositories/device.repository.h"
 
 #include "core/failure.h"
-#include "core/server_request.h"
 #include "core/ulid.h"
+#include "net/api_client.h"
 
 #include <stdexcept>
 
@@ -10,7 +10,7 @@ namespace {
 
 const QString notRegistered = QStringLiteral("This device is not registered.");
 
-ServerRequest deviceRequest(const char *path)
+ApiRequest deviceRequest(const char *path)
 {
     return {"GET", QString::fromLatin1(path), HeaderSet::Device, std::nullopt,
             std::make_exception_ptr(TextFailure(notRegistered))};
@@ -18,8 +18,8 @@ ServerRequest deviceRequest(const char *path)
 
 } // namespace
 
-DeviceRepository::DeviceRepository(QString baseUrl)
-    : m_baseUrl(std::move(baseUrl))
+DeviceRepository::DeviceRepository(ApiClient &client)
+    : m_client(&client)
 {
 }
 
@@ -47,8 +47,8 @@ QCoro::Task<QString> DeviceRepository::generateNewUlid() const
 
 QCoro::Task<std::optional<QString>> DeviceRepository::checkRegistration() const
 {
-    ServerRequest request = deviceRequest("/api/device-info");
-    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request = deviceRequest("/api/device-info");
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
     if (answer.status == 404)
         throw TextFailure(notRegistered);
     const Json body = answer.json();
@@ -69,8 +69,8 @@ QCoro::Task<std::optional<QString>> DeviceRepository::checkRegistration() const
 
 QCoro::Task<QString> DeviceRepository::getDeviceLogoUrl() const
 {
-    ServerRequest request = deviceRequest("/api/device-logo");
-    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request = deviceRequest("/api/device-logo");
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
     if (answer.status == 404)
         throw TextFailure(notRegistered);
     const Json body = answer.json();

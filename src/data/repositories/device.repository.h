@@ -1,9 +1,10 @@
 #pragma once
 
-#include "api_base_url.h"
 #include "data/repositories/storage.repository.h"
 
 #include <QCoroTask>
+
+class ApiClient;
 #include <QString>
 
 #include <optional>
@@ -12,7 +13,8 @@
 /// requests fail with a bare text (TextFailure) where the server says the device is unknown.
 class DeviceRepository {
 public:
-    explicit DeviceRepository(QString baseUrl = QString::fromLatin1(apiBaseUrl));
+    /// Sends its requests through `client`, which must outlive it.
+    explicit DeviceRepository(ApiClient &client);
 
     /// The stored device code, or nothing.
     [[nodiscard]] QCoro::Task<std::optional<QString>> getUlid() const;
@@ -29,5 +31,5 @@ public:
 
 private:
     StorageRepository m_storage;
-    QString m_baseUrl;
+    ApiClient *m_client;
 };

@@ -1,20 +1,20 @@
 #include "data/repositories/employee.repository.h"
 
 #include "core/failure.h"
-#include "core/server_request.h"
+#include "net/api_client.h"
 
 #include <stdexcept>
 
-EmployeeRepository::EmployeeRepository(QString baseUrl)
-    : m_baseUrl(std::move(baseUrl))
+EmployeeRepository::EmployeeRepository(ApiClient &client)
+    : m_client(&client)
 {
 }
 
 QCoro::Task<Json> EmployeeRepository::markAttendance() const
 {
-    ServerRequest request{"POST", QStringLiteral("/api/employee/mark-attendance"), HeaderSet::Employee,
-                          std::nullopt, unregisteredDevice()};
-    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request{"POST", QStringLiteral("/api/employee/mark-attendance"), HeaderSet::Employee,
+                       std::nullopt, unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
     Json decoded = successBody(answer, 200, QStringLiteral("Employee not found"));
     if (!decoded.is_object())
         throw std::runtime_error(std::string("The attendance answer is not an object but ") +

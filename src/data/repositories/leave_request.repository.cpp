@@ -2,7 +2,7 @@
 
 #include "core/failure.h"
 #include "core/iso_date.h"
-#include "core/server_request.h"
+#include "net/api_client.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ std::string flag(bool value)
 
 } // namespace
 
-LeaveRequestRepository::LeaveRequestRepository(QString baseUrl)
-    : m_baseUrl(std::move(baseUrl))
+LeaveRequestRepository::LeaveRequestRepository(ApiClient &client)
+    : m_client(&client)
 {
 }
 
@@ -34,9 +34,9 @@ QCoro::Task<Json> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTi
     body["is_from_date_half_day"] = flag(isFromDateHalfDay);
     body["is_to_date_half_day"] = flag(isToDateHalfDay);
     body["remark"] = remark.toStdString();
-    ServerRequest request{"POST", QStringLiteral("/api/employee/apply-leave"), HeaderSet::Employee,
-                          std::move(body), unregisteredDevice()};
-    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request{"POST", QStringLiteral("/api/employee/apply-leave"), HeaderSet::Employee,
+                       std::move(body), unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
     Json decoded = successBody(answer, 201, QStringLiteral("Resource not found"));
     json::requireObject(decoded, "The application's answer");
     co_return decoded;
@@ -44,9 +44,9 @@ QCoro::Task<Json> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTi
 
 QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::getLeaveRequests() const
 {
-    ServerRequest request{"GET", QStringLiteral("/") + QStringLiteral("api/employee/leave-requests"),
-                          HeaderSet::Employee, std::nullopt, unregisteredDevice()};
-    const ServerAnswer answer = co_await sendRequest(m_baseUrl, std::move(request));
+    ApiRequest request{"GET", QStringLiteral("/") + QStringLiteral("api/employee/leave-requests"),
+                       HeaderSet::Employee, std::nullopt, unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
     Json decoded = successBody(answer, 200, QStringLiteral("No leave request found."));
     json::requireObject(decoded, "The leave requests answer");
     const auto outer = decoded.find("leave_requests");

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "api_base_url.h"
 #include "core/json.h"
 #include "models/leave_request.model.h"
 
 #include <QCoroTask>
+
+class ApiClient;
 #include <QDateTime>
 #include <QString>
 
 /// The logged-in employee's leave: applying, and listing the applications.
 class LeaveRequestRepository {
 public:
-    explicit LeaveRequestRepository(QString baseUrl = QString::fromLatin1(apiBaseUrl));
+    /// Sends its requests through `client`, which must outlive it.
+    explicit LeaveRequestRepository(ApiClient &client);
 
     /// Sends an application; only a 201 answer with a JSON object counts as accepted.
     [[nodiscard]] QCoro::Task<Json> applyLeave(QDateTime fromDate, QDateTime toDate, bool isFromDateHalfDay,
@@ -20,5 +22,5 @@ public:
     [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> getLeaveRequests() const;
 
 private:
-    QString m_baseUrl;
+    ApiClient *m_client;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 // keys used by the application
@@ -35,3 +36,7 @@ public:
 private:
     std::optional<std::filesystem::path> m_folder; // nothing: the per-user folder
 };
+
+/// Reads `key` of the per-user store afresh at each call: how the API client reads the access token
+/// and the device code before each request.
+[[nodiscard]] std::function<QCoro::Task<std::optional<QString>>()> storedValue(const char *key);

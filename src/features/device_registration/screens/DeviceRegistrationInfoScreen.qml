@@ -17,7 +17,7 @@ Item {
         id: deviceCode
 
         kind: DeviceRequest.DeviceCode
-        baseUrl: App.baseUrl
+        api: App.api
     }
 
     Loader {

@@ -41,7 +41,7 @@ Item {
                 id: registrationCheck
 
                 kind: DeviceRequest.RegistrationCheck
-                baseUrl: App.baseUrl
+                api: App.api
             }
 
             Flickable {

@@ -13,10 +13,10 @@ QCoro::Task<> markThenLogout(EmployeeRepository employees, AuthRepository auth)
 
 } // namespace
 
-EmployeeBloc::EmployeeBloc(AuthRepository authRepository, QObject *parent)
+EmployeeBloc::EmployeeBloc(ApiClient &client, QObject *parent)
     : Bloc(EmployeeInitial{}, parent)
-    , m_authRepository(std::move(authRepository))
-    , m_employeeRepository(m_authRepository.baseUrl())
+    , m_authRepository(client)
+    , m_employeeRepository(client)
 {
 }
 

@@ -15,7 +15,8 @@ class EmployeeBloc : public Bloc<EmployeeEvent, EmployeeState> {
     QML_UNCREATABLE("Looked up through the application")
 
 public:
-    explicit EmployeeBloc(AuthRepository authRepository, QObject *parent = nullptr);
+    /// Sends its requests through `client`, which must outlive it.
+    explicit EmployeeBloc(ApiClient &client, QObject *parent = nullptr);
 
     [[nodiscard]] bool isLoggedIn() const;
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "net/api_answer.h"
+#include "net/api_request.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+/// The process's one way to the server. Owns the single QNetworkAccessManager, so connections
+/// (and TLS sessions) are reused, and builds every request: base URL + path, the header set in
+/// order, the body as UTF-8 JSON, the access token and device code read afresh for each request.
+/// Treats every answer as hostile: follows no redirect, bounds the wait and the size, never sends
+/// a request twice, and logs one line per request without its headers or body.
+class ApiClient : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application root owns the one client.")
+
+public:
+    /// Reads one stored credential (the access token or the device code), or nothing.
+    using CredentialReader = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    /// How long a request may take from sending to the last byte of its answer.
+    static constexpr std::chrono::milliseconds transferTimeout{15'000};
+    /// The largest answer read; the longest record list the server sends is far smaller.
+    static constexpr qint64 maxAnswerBytes = 1024 * 1024;
+    /// Redirects the logo image may follow, to http or https only.
+    static constexpr int maxImageRedirects = 3;
+
+    ApiClient(QString baseUrl, CredentialReader token, CredentialReader deviceCode,
+              QObject *parent = nullptr);
+
+    [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
+
+    /// Sends `request` to the server. Raises the request's missing-device-code failure (nothing
+    /// sent), the readers' failures, and an ApiFailure when no usable answer came.
+    /// Pass a named request: g++ 12 destroys a coroutine argument built from a braced list twice
+    /// when the coroutine throws.
+    [[nodiscard]] QCoro::Task<ApiAnswer> send(ApiRequest request);
+
+    /// The bytes of an image at `url`, an http or https address the server named: sent with no
+    /// token, device code or cookie, bounded like every answer. Raises an ApiFailure.
+    [[nodiscard]] QCoro::Task<QByteArray> fetchImage(QUrl url);
+
+    /// The HTTP request for `url` with the headers of `headers`, in order.
+    [[nodiscard]] static QNetworkRequest buildRequest(const QString &url, HeaderSet headers,
+                                                      const QString &token, const QString &deviceCode,
+                                                      bool hasBody);
+
+private:
+    QString m_baseUrl;
+    CredentialReader m_token;
+    CredentialReader m_deviceCode;
+    QNetworkAccessManager m_network;
+};

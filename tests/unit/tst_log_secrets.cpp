@@ -1,0 +1,90 @@
+#include "features/announcement/bloc/announcement_bloc.h"
+#include "features/employee/bloc/employee_bloc.h"
+#include "features/leave/bloc/leave_bloc.h"
+
+#include "support/backend_test.h"
+
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr char token[] = "tok-7f3a9c-secret";
+constexpr char pin[] = "86420";
+constexpr char remark[] = "remark-visible-only-to-hr";
+constexpr char address[] = "221B Hidden Lane";
+
+QStringList g_lines;
+
+void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    g_lines << QString::fromLatin1(context.category ? context.category : "") + u' ' + message;
+}
+
+std::string loginAnswer()
+{
+    Json answer{{"access_token", token},
+                {"employee", {{"name", "Asha Rao"}, {"code", "E-1023"}, {"address", address}}},
+                {"attendance", Json::array()}};
+    return answer.dump();
+}
+
+} // namespace
+
+/// A whole visit with every log category on, answered and refused: the log names requests and
+/// failures, never the token, the PIN, a request body or the employee's record.
+class TestLogSecrets : public test::BackendTest {
+    Q_OBJECT
+
+private slots:
+    void aWholeVisitLogsNoSecret_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("answered") << 200;
+        QTest::newRow("refused") << 500;
+    }
+    void aWholeVisitLogsNoSecret()
+    {
+        QFETCH(int, status);
+        storeDeviceCode();
+        m_server->answer("POST", "/api/login", {200, loginAnswer()});
+        const std::string echo = Json{{"message", std::string("bad ") + token}}.dump();
+        m_server->answer("POST", "/api/employee/apply-leave", {status == 200 ? 201 : status, echo});
+        m_server->answer("GET", "/api/employee/leave-requests", {status, echo});
+        m_server->answer("GET", "/api/announcements", {status, echo});
+        m_server->answer("POST", "/api/employee/mark-attendance", {status, Json{{"message", "ok"}}.dump()});
+        m_server->answer("POST", "/logout", {status, "{}"});
+
+        QLoggingCategory::setFilterRules(QStringLiteral("pellum.*=true"));
+        g_lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        {
+            EmployeeBloc session{*m_api};
+            QSignalSpy sessionStates(&session, &EmployeeBloc::stateChanged);
+            session.login(QStringLiteral("E-1023"), QString::fromLatin1(pin));
+            QTRY_VERIFY(session.isLoggedIn());
+            LeaveBloc leave{LeaveRequestRepository(*m_api)};
+            QSignalSpy leaveStates(&leave, &LeaveBloc::stateChanged);
+            const QDateTime day(QDate(2026, 12, 18), QTime(0, 0));
+            leave.applyLeave(day, day, false, false, QString::fromLatin1(remark));
+            leave.loadLeaveRequests(QString());
+            AnnouncementBloc announcements{AnnouncementRepository(*m_api)};
+            QSignalSpy announcementStates(&announcements, &AnnouncementBloc::stateChanged);
+            announcements.loadAnnouncements();
+            QTRY_VERIFY(leaveStates.count() >= 3 && announcementStates.count() >= 2);
+            session.markAttendance();
+            QTRY_VERIFY(!session.isLoggedIn() && sessionStates.count() >= 4);
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        const QString log = g_lines.join(u'\n');
+        QVERIFY2(log.contains(QStringLiteral("POST /api/login 200")), qPrintable(log));
+        for (const char *secret : {token, pin, remark, address, "Bearer", "emp_code"})
+            QVERIFY2(!log.contains(QString::fromLatin1(secret)), secret);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogSecrets)
+#include "tst_log_secrets.moc"
