@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoroTask>
 #include <QImageReader>
+#include <QMetaEnum>
 #include <QUrl>
 
 namespace {
@@ -61,7 +62,8 @@ QCoro::Task<Outcome> run(DeviceRequest::Kind kind, ApiClient *api)
             co_return co_await loadLogo(*api, device);
         }
     } catch (...) {
-        qCWarning(lcUi).noquote() << "Device request" << int(kind)
+        qCWarning(lcUi).noquote() << "Device request"
+                                  << QMetaEnum::fromType<DeviceRequest::Kind>().valueToKey(int(kind))
                                   << "failed:" << describeForLog(std::current_exception());
         co_return Outcome{DeviceRequest::Status::Failed, describe(std::current_exception()), {}};
     }
