@@ -1,11 +1,18 @@
 #include "api_base_url.h"
 #include "app.h"
+#include "command_line.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELLUM_VERSION));
+    CommandLine commandLine;
+    commandLine.answerHelpOrVersion(argc, argv);
+
     const QGuiApplication application(argc, argv);
+    commandLine.process(application);
     const MyApp root(QString::fromLatin1(apiBaseUrl));
     return QGuiApplication::exec();
 }

@@ -1,0 +1,38 @@
+#include "command_line.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+CommandLine::CommandLine()
+    : m_help(m_parser.addHelpOption())
+    , m_version(m_parser.addVersionOption())
+{
+    m_parser.setApplicationDescription(
+        QStringLiteral("The desktop client of a shared HR terminal: employees log in with their employee "
+                       "code and PIN, check in or out, apply for leave, follow their leave requests and "
+                       "read announcements."));
+}
+
+void CommandLine::answerHelpOrVersion(int &argc, char **argv)
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Qt's own options are still in the list and fail this parse as unknown; process() reports what is
+    // left wrong once the GUI application has taken them. The options recognised here are set anyway.
+    m_parser.parse(arguments);
+    if (!m_parser.isSet(m_help) && !m_parser.isSet(m_version))
+        return;
+    // The help names the program as it was called, which only an application object knows; a core one
+    // needs no display.
+    const QCoreApplication application(argc, argv);
+    if (m_parser.isSet(m_version))
+        m_parser.showVersion();
+    m_parser.showHelp();
+}
+
+void CommandLine::process(const QCoreApplication &application)
+{
+    m_parser.process(application);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+class QCoreApplication;
+
+/// The application's command line. An option is one QCommandLineOption member, added to the parser in
+/// the constructor and read through a getter once process() has run.
+class CommandLine {
+public:
+    CommandLine();
+
+    /// Answers `--help` and `--version` and ends the process when the arguments ask for either; returns
+    /// otherwise. Call it before the GUI application exists: neither answer needs a display.
+    void answerHelpOrVersion(int &argc, char **argv);
+
+    /// Reads the arguments that the application left after taking Qt's own (`-platform` …). An unknown
+    /// option is reported and ends the process, as does `--help-all`, which lists Qt's options too.
+    void process(const QCoreApplication &application);
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+};
