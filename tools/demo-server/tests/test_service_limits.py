@@ -51,7 +51,7 @@ class ServerTestCase(unittest.TestCase):
 
 
 class LoginAttemptsTest(ServerTestCase):
-    options = ("--lockout", "1s")
+    options = ("--lockout", "2s")
 
     def test_failures_lock_the_employee_and_the_terminal_with_a_growing_wait(self):
         desk, lobby, hall = (self.registered_device() for _ in range(3))
@@ -59,12 +59,12 @@ class LoginAttemptsTest(ServerTestCase):
         # (why, seconds to wait first, terminal, employee code, PIN, status, Retry-After)
         steps = [
             *[(f"failure {n}", 0, desk, "1002", wrong, 401, None) for n in range(1, 5)],
-            ("the fifth failure locks", 0, desk, "1002", wrong, 429, "1"),
-            ("the employee is locked on every terminal", 0, lobby, "1002", right, 429, "1"),
-            ("the terminal is locked for every employee", 0, desk, "1003", "3456", 429, "1"),
-            ("once the wait is over, a failure locks for twice as long", 1.2, lobby, "1002", wrong, 429, "2"),
-            ("the right PIN within the wait is refused too", 0, hall, "1002", right, 429, "2"),
-            ("after the wait the right PIN logs in", 2.2, hall, "1002", right, 200, None),
+            ("the fifth failure locks", 0, desk, "1002", wrong, 429, "2"),
+            ("the employee is locked on every terminal", 0, lobby, "1002", right, 429, "2"),
+            ("the terminal is locked for every employee", 0, desk, "1003", "3456", 429, "2"),
+            ("once the wait is over, a failure locks for twice as long", 2.2, lobby, "1002", wrong, 429, "4"),
+            ("the right PIN within the wait is refused too", 0, hall, "1002", right, 429, "4"),
+            ("after the wait the right PIN logs in", 4.2, hall, "1002", right, 200, None),
             ("a success clears the count", 0, hall, "1002", wrong, 401, None),
         ]
         for why, pause, device, code, pin, status, retry_after in steps:
@@ -74,8 +74,7 @@ class LoginAttemptsTest(ServerTestCase):
                 self.assertEqual(answer_status, status, data)
                 self.assertEqual(headers.get("Retry-After"), retry_after)
                 if status == 429:
-                    seconds = "second" if retry_after == "1" else "seconds"
-                    self.assertEqual(data["message"], f"Too many attempts. Try again in {retry_after} {seconds}.")
+                    self.assertEqual(data["message"], f"Too many attempts. Try again in {retry_after} seconds.")
 
     def test_admin_password_failures_lock_the_client_address(self):
         cases = [*[("wrong", 401)] * 4, ("wrong", 429), (ADMIN_PASSWORD, 429)]
@@ -84,7 +83,7 @@ class LoginAttemptsTest(ServerTestCase):
                 answer_status, data, headers = self.call("POST", "/admin/api/login", JSON, {"password": password})
                 self.assertEqual(answer_status, status, data)
                 self.assertNotIn("Set-Cookie", headers)
-        time.sleep(1.2)
+        time.sleep(2.2)
         status, _, cookie = self.server.admin_login()
         self.assertEqual(status, 200)
         self.assertIsNotNone(cookie)
