@@ -68,12 +68,16 @@ class Visit:
         self.client = None
         self.window = None
 
+    def next_shot(self, label):
+        """The path of the next screenshot, NN-label.png: one numbering for the screen and the browser."""
+        self.shots += 1
+        return self.artifacts / f"{self.shots:02d}-{label}.png"
+
     def screenshot(self, label):
         """Keeps the whole screen as NN-label.png."""
         # The bus already tells the new state; the frame that shows it may be drawn a moment later.
         time.sleep(0.3)
-        self.shots += 1
-        path = self.artifacts / f"{self.shots:02d}-{label}.png"
+        path = self.next_shot(label)
         subprocess.run(["import", "-window", "root", str(path)], check=True, timeout=30)
         return path
 

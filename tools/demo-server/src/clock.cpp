@@ -44,6 +44,13 @@ LocalNow local_now()
     return {format_tm(parts, "%Y-%m-%d"), format_tm(parts, "%Y-%m-%d %H:%M:%S"), format_tm(parts, "%H:%M")};
 }
 
+std::int64_t unix_now()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::chrono::sys_days local_today()
 {
     const std::tm parts = local_tm(std::time(nullptr));

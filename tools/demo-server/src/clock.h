@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ struct LocalNow {
 };
 
 LocalNow local_now();
+
+/// Seconds since the Unix epoch: expiry times.
+std::int64_t unix_now();
 
 /// Today's local date as a day count, for dates relative to today.
 std::chrono::sys_days local_today();

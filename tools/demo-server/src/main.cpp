@@ -4,6 +4,8 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/seed.h"
+#include "http/bounded_post.h"
+#include "http/http_server.h"
 #include "http/server_setup.h"
 #include "options.h"
 #include "routes/routes.h"
@@ -83,16 +85,28 @@ int run(const Options &options)
     }
     const auto password = admin_password(options);
 
-    httplib::Server server;
-    configure_server(server, database);
+    HttpServer server;
+    configure_server(server);
     const int port = bind(server, options.port);
-    const Context context{database, logo, password.first, port, hash_pin(random_hex(16))};
+    Throttle login_throttle(options.lockout);
+    Throttle admin_throttle(options.lockout);
+    AdminSessions admin_sessions(options.token_lifetime);
+    const Context context{database,
+                          logo,
+                          password.first,
+                          port,
+                          hash_pin(random_hex(16)),
+                          options.token_lifetime,
+                          login_throttle,
+                          admin_throttle,
+                          admin_sessions};
     add_device_routes(server, context);
     add_session_routes(server, context);
     add_attendance_routes(server, context);
     add_leave_routes(server, context);
     add_announcement_routes(server, context);
     add_admin_routes(server, context);
+    refuse_other_posts(server);
 
     print_banner(options, seeded, port, password);
     const StopOnSignal stop_on_signal(server);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@ struct Options {
     std::filesystem::path database = "pellum-demo.sqlite";
     std::filesystem::path logo = PELLUM_DEMO_DEFAULT_LOGO;
     std::optional<std::string> admin_password;
+    /// How long an employee's access token and an admin page session last.
+    std::chrono::seconds token_lifetime = std::chrono::hours(12);
+    /// The first wait after five failed logins in a row; it doubles with each further failure.
+    std::chrono::seconds lockout = std::chrono::seconds(30);
     bool help = false;
 };
 

@@ -1,18 +1,15 @@
-#!/usr/bin/env python3
 """Runs the built demo server on a free port of 127.0.0.1 with a temporary database and checks the
 answers that the terminal and the admin page rely on.
 
-Usage: test_demo_server.py PATH_TO_pellum-demo-server
+Run: PELLUM_DEMO_SERVER=path/to/pellum-demo-server python3 -m unittest test_demo_server
 """
-import json
 import re
-import sys
 import tempfile
 import unittest
 import uuid
 from pathlib import Path
 
-from demo_server_process import DemoServer
+from demo_server_process import DemoServer, server_binary
 
 ADMIN_PASSWORD = "test-admin-password"
 EMPLOYEE_FIELDS = ["name", "father_name", "gender", "address", "phone", "email", "designation", "code",
@@ -26,7 +23,7 @@ class DemoServerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.TemporaryDirectory()
-        cls.server = DemoServer(sys.argv[1], Path(cls.directory.name) / "demo.sqlite", ADMIN_PASSWORD)
+        cls.server = DemoServer(server_binary(), Path(cls.directory.name) / "demo.sqlite", ADMIN_PASSWORD)
 
     @classmethod
     def tearDownClass(cls):
@@ -79,9 +76,11 @@ class DemoServerTest(unittest.TestCase):
         self.assertEqual(len(seen), 1, "a terminal that asked is listed")
         self.assertFalse(seen[0]["registered"])
 
-        wrong = self.call("POST", "/admin/api/devices/register", {"Authorization": "Bearer wrong"},
-                          {"code": device, "name": "Front desk"})
-        self.assertEqual(wrong[0], 401)
+        for cookie in [None, "pellum_admin=" + "0" * 64]:
+            with self.subTest(cookie=cookie):
+                wrong = self.call("POST", "/admin/api/devices/register", {"Cookie": cookie} if cookie else {},
+                                  {"code": device, "name": "Front desk"})
+                self.assertEqual(wrong[0], 401)
         self.assertEqual(self.admin("POST", "/admin/api/devices/register", {"code": device, "name": "Front desk"})[0],
                          200)
 
@@ -261,9 +260,11 @@ class DemoServerTest(unittest.TestCase):
             ("huge body", "POST", "/api/login", json_headers, huge, 413),
             ("unknown path", "GET", "/api/unknown", json_headers, None, 404),
             ("wrong method", "GET", "/api/login", json_headers, None, 404),
-            ("admin without password", "GET", "/admin/api/devices", {}, None, 401),
+            ("admin without session", "GET", "/admin/api/devices", {}, None, 401),
+            ("admin password as bearer", "GET", "/admin/api/devices", {"Authorization": "Bearer " + ADMIN_PASSWORD},
+             None, 401),
             ("admin id out of range", "POST", "/admin/api/leave-requests/99999999999999999999999/decide",
-             {"Authorization": "Bearer " + ADMIN_PASSWORD}, b'{"status": "approved"}', 404),
+             {"Cookie": self.server.admin_cookie}, b'{"status": "approved"}', 404),
         ]
         for name, method, path, headers, raw, expected in cases:
             with self.subTest(name):
@@ -273,8 +274,3 @@ class DemoServerTest(unittest.TestCase):
         self.assertIsNone(self.server.process.poll(), "the server is still running")
         self.assertEqual(self.call("GET", "/api/device-info", {"X-Device-Code": device})[0], 200)
 
-
-if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -35,9 +35,9 @@ std::string random_hex(std::size_t bytes)
     return hex(random.data(), random.size());
 }
 
-std::string token_hash(std::string_view token)
+std::string hash_hex(std::string_view text)
 {
-    const Digest hashed = digest(token);
+    const Digest hashed = digest(text);
     return hex(hashed.data(), hashed.size());
 }
 

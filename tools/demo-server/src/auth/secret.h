@@ -8,8 +8,9 @@ namespace demo {
 /// 32 random bytes as lower-case hex: access tokens and generated admin passwords.
 std::string random_hex(std::size_t bytes);
 
-/// The stored form of a token: crypto_generichash as hex, so a copied database holds no usable token.
-std::string token_hash(std::string_view token);
+/// crypto_generichash as hex: the stored form of tokens and session ids, so a copy holds no usable one, and
+/// a fixed-size key for any text a client sends.
+std::string hash_hex(std::string_view text);
 
 /// Compares two secrets in constant time, whatever their lengths.
 bool same_secret(std::string_view given, std::string_view expected);

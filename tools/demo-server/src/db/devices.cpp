@@ -4,12 +4,20 @@ namespace demo {
 
 void record_device_contact(Session &session, std::string_view code, std::string_view now)
 {
+    Transaction transaction(session);
     session
         .prepare("INSERT INTO devices (code, first_seen, last_seen) VALUES (?1, ?2, ?2) "
                  "ON CONFLICT (code) DO UPDATE SET last_seen = excluded.last_seen")
         .bind(1, code)
         .bind(2, now)
         .run();
+    session
+        .prepare("DELETE FROM devices WHERE name IS NULL AND code NOT IN (SELECT code FROM devices "
+                 "WHERE name IS NULL ORDER BY code = ?1 DESC, last_seen DESC, rowid DESC LIMIT ?2)")
+        .bind(1, code)
+        .bind(2, std::int64_t(max_unregistered_devices))
+        .run();
+    transaction.commit();
 }
 
 std::optional<std::string> registered_device_name(Session &session, std::string_view code)

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ struct Device {
     std::string first_seen;
     std::string last_seen;
 };
+
+/// Unregistered codes kept for the admin page; codes cost a client nothing, so the oldest seen go first.
+constexpr std::size_t max_unregistered_devices = 100;
 
 /// Notes that a terminal with this code has contacted the server.
 void record_device_contact(Session &session, std::string_view code, std::string_view now);

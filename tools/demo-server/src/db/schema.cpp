@@ -1,6 +1,16 @@
 #include "db/schema.h"
 
 namespace demo {
+namespace {
+
+bool has_column(Session &session, std::string_view table, std::string_view column)
+{
+    auto statement = session.prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    statement.bind(1, table).bind(2, column);
+    return statement.step();
+}
+
+} // namespace
 
 void create_schema(Session &session)
 {
@@ -30,7 +40,8 @@ CREATE TABLE IF NOT EXISTS tokens (
     hash        TEXT PRIMARY KEY,
     employee_id INTEGER NOT NULL REFERENCES employees(id),
     device_code TEXT NOT NULL,
-    created_at  TEXT NOT NULL
+    created_at  TEXT NOT NULL,
+    expires_at  INTEGER NOT NULL DEFAULT 0 -- Unix seconds
 );
 CREATE TABLE IF NOT EXISTS attendance (
     id          INTEGER PRIMARY KEY,
@@ -64,6 +75,9 @@ CREATE TABLE IF NOT EXISTS announcements (
     updated_at  TEXT NOT NULL
 );
 )sql");
+    // Files from before tokens expired: their tokens count as expired (0), so those terminals log in again.
+    if (!has_column(session, "tokens", "expires_at"))
+        session.exec("ALTER TABLE tokens ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0");
 }
 
 } // namespace demo

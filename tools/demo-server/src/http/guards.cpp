@@ -1,6 +1,7 @@
 #include "http/guards.h"
 
 #include "auth/secret.h"
+#include "clock.h"
 #include "db/tokens.h"
 #include "http/json_io.h"
 
@@ -41,17 +42,45 @@ std::int64_t require_employee(const Context &context, const httplib::Request &re
     if (!code || !is_device_code(*code) || !token)
         throw unauthenticated;
     auto session = context.database.session();
-    const auto employee = token_employee(session, token_hash(*token), *code);
+    const auto employee = token_employee(session, hash_hex(*token), *code, unix_now());
     if (!employee)
         throw unauthenticated;
     return *employee;
 }
 
+std::optional<std::string> admin_session_id(const httplib::Request &request)
+{
+    const auto cookies = header(request, "Cookie");
+    if (!cookies)
+        return std::nullopt;
+    const std::string name = std::string(admin_cookie) + "=";
+    std::string_view rest = *cookies;
+    while (!rest.empty()) {
+        const auto end = rest.find(';');
+        std::string_view cookie = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        while (cookie.starts_with(' '))
+            cookie.remove_prefix(1);
+        if (cookie.starts_with(name))
+            return std::string(cookie.substr(name.size()));
+    }
+    return std::nullopt;
+}
+
+void require_own_origin(const httplib::Request &request)
+{
+    // SameSite keeps the cookie from other sites, but pages on other ports of this host are the same site.
+    const auto origin = header(request, "Origin");
+    if (origin && *origin != "http://" + request.get_header_value("Host"))
+        throw HttpError(403, "Admin requests must come from the admin page.");
+}
+
 void require_admin(const Context &context, const httplib::Request &request)
 {
-    const auto password = bearer_token(request);
-    if (!password || !same_secret(*password, context.admin_password))
-        throw HttpError(401, "The admin password is required.");
+    require_own_origin(request);
+    const auto id = admin_session_id(request);
+    if (!id || !context.admin_sessions.is_open(*id))
+        throw HttpError(401, "Please log in with the admin password.");
 }
 
 } // namespace demo

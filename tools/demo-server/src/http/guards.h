@@ -23,7 +23,16 @@ std::optional<std::string> bearer_token(const httplib::Request &request);
 /// The employee whose token came with the terminal it was issued on, or HttpError 401.
 std::int64_t require_employee(const Context &context, const httplib::Request &request);
 
-/// HttpError 401 unless the request carries the admin password as its bearer token.
+/// The admin session cookie's name; the cookie is HttpOnly and SameSite=Strict, for /admin only.
+constexpr const char *admin_cookie = "pellum_admin";
+
+/// The admin session id from the Cookie header, or nothing.
+std::optional<std::string> admin_session_id(const httplib::Request &request);
+
+/// HttpError 403 when a browser says the request comes from a page of another origin.
+void require_own_origin(const httplib::Request &request);
+
+/// HttpError 401 unless the request belongs to an open admin session; require_own_origin too.
 void require_admin(const Context &context, const httplib::Request &request);
 
 } // namespace demo

@@ -5,6 +5,23 @@
 
 namespace demo {
 
+namespace {
+
+std::string wait_sentence(std::chrono::seconds wait)
+{
+    const auto count = std::max<std::chrono::seconds::rep>(wait.count(), 1);
+    return "Too many attempts. Try again in " + std::to_string(count) +
+           (count == 1 ? " second." : " seconds.");
+}
+
+} // namespace
+
+TooManyAttempts::TooManyAttempts(std::chrono::seconds wait)
+    : HttpError(429, wait_sentence(wait))
+    , m_wait(std::max(wait, std::chrono::seconds(1)))
+{
+}
+
 void reply(httplib::Response &response, int status, const Json &body)
 {
     response.status = status;

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,16 @@ public:
 
 private:
     int m_status;
+};
+
+/// A refused attempt: 429 with Retry-After, and a sentence saying how long to wait.
+class TooManyAttempts : public HttpError {
+public:
+    explicit TooManyAttempts(std::chrono::seconds wait);
+    [[nodiscard]] std::chrono::seconds wait() const { return m_wait; }
+
+private:
+    std::chrono::seconds m_wait;
 };
 
 using Json = nlohmann::ordered_json;

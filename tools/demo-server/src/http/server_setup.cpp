@@ -1,13 +1,11 @@
 #include "http/server_setup.h"
 
-#include "clock.h"
-#include "db/devices.h"
-#include "http/guards.h"
 #include "http/json_io.h"
 
 #include <cctype>
 #include <iostream>
 #include <mutex>
+#include <string>
 
 namespace demo {
 namespace {
@@ -19,8 +17,6 @@ std::string message_for(int status)
         return "Bad request.";
     case 404:
         return "Not found.";
-    case 413:
-        return "The request body is too large.";
     default:
         return "The request failed.";
     }
@@ -39,6 +35,9 @@ void answer_exception(httplib::Response &response, const std::exception_ptr &thr
 {
     try {
         std::rethrow_exception(thrown);
+    } catch (const TooManyAttempts &error) {
+        response.set_header("Retry-After", std::to_string(error.wait().count()));
+        reply(response, error.status(), {{"message", error.what()}});
     } catch (const HttpError &error) {
         reply(response, error.status(), {{"message", error.what()}});
     } catch (const std::exception &error) {
@@ -52,19 +51,13 @@ void answer_exception(httplib::Response &response, const std::exception_ptr &thr
 
 } // namespace
 
-void configure_server(httplib::Server &server, Database &database)
+void configure_server(httplib::Server &server)
 {
-    server.set_payload_max_length(max_body_bytes);
-
-    server.set_pre_routing_handler([&database](const httplib::Request &request, httplib::Response &) {
-        // Chunked bodies bypass the length limit while being read; refuse them here at least.
-        if (request.body.size() > max_body_bytes)
-            throw HttpError(413, message_for(413));
-        const auto code = header(request, "X-Device-Code");
-        if (code && is_device_code(*code) && !request.path.starts_with("/admin")) {
-            auto session = database.session();
-            record_device_contact(session, *code, local_now().date_time);
-        }
+    // httplib reads the body of other methods before any route sees it, without a bound; POST bodies are
+    // read by the routes themselves (http/bounded_post.h).
+    server.set_pre_routing_handler([](const httplib::Request &request, httplib::Response &) {
+        if (request.method != "GET" && request.method != "HEAD" && request.method != "POST")
+            throw HttpError(405, "Method not allowed.");
         return httplib::Server::HandlerResponse::Unhandled;
     });
 

@@ -1,26 +1,27 @@
 #include "routes/routes.h"
 
 #include "admin/admin_page.h"
+#include "auth/secret.h"
 #include "clock.h"
 #include "db/announcements.h"
 #include "db/devices.h"
 #include "db/leave_requests.h"
+#include "http/bounded_post.h"
 #include "http/guards.h"
 #include "http/json_io.h"
 #include "routes/leave_json.h"
 
 #include <charconv>
 #include <chrono>
-#include <functional>
+#include <string>
+#include <vector>
 
 namespace demo {
 namespace {
 
 constexpr const char *decided_by = "Administrator";
 
-using Handler = std::function<void(const httplib::Request &, httplib::Response &)>;
-
-/// Every admin API handler runs only after the password check.
+/// Every admin API handler runs only within an admin session.
 Handler guarded(const Context &context, Handler handler)
 {
     return [&context, handler = std::move(handler)](const httplib::Request &request,
@@ -28,6 +29,39 @@ Handler guarded(const Context &context, Handler handler)
         require_admin(context, request);
         handler(request, response);
     };
+}
+
+std::string session_cookie(const std::string &value, std::chrono::seconds lifetime)
+{
+    return std::string(admin_cookie) + "=" + value +
+           "; Path=/admin; Max-Age=" + std::to_string(lifetime.count()) + "; HttpOnly; SameSite=Strict";
+}
+
+void login_route(const Context &context, const httplib::Request &request, httplib::Response &response)
+{
+    require_own_origin(request);
+    const Json body = body_object(request);
+    const std::string password = required_text(body, "password", "Please give the admin password.");
+    const std::vector<std::string> attempt_keys{"address " + request.remote_addr};
+    if (const auto wait = context.admin_throttle.attempt(attempt_keys))
+        throw TooManyAttempts(*wait);
+    if (!same_secret(password, context.admin_password)) {
+        if (const auto wait = context.admin_throttle.failed(attempt_keys))
+            throw TooManyAttempts(*wait);
+        throw HttpError(401, "Wrong admin password.");
+    }
+    context.admin_throttle.succeeded(attempt_keys);
+    response.set_header("Set-Cookie",
+                        session_cookie(context.admin_sessions.open(), context.admin_sessions.lifetime()));
+    reply(response, 200, {{"message", "Logged in."}});
+}
+
+void logout_route(const Context &context, const httplib::Request &request, httplib::Response &response)
+{
+    if (const auto id = admin_session_id(request))
+        context.admin_sessions.close(*id);
+    response.set_header("Set-Cookie", session_cookie("", std::chrono::seconds(0)));
+    reply(response, 200, {{"message", "Logged out."}});
 }
 
 void list_devices_route(const Context &context, httplib::Response &response)
@@ -128,35 +162,51 @@ void add_admin_routes(httplib::Server &server, const Context &context)
     server.Get("/admin", [](const httplib::Request &, httplib::Response &response) {
         // The page loads nothing from elsewhere; the policy makes sure of it.
         response.set_header("Content-Security-Policy", "default-src 'none'; script-src 'unsafe-inline'; "
-                                                       "style-src 'unsafe-inline'; connect-src 'self'");
+                                                       "style-src 'unsafe-inline'; connect-src 'self'; "
+                                                       "img-src 'self'");
         const std::string_view page = admin_page();
         response.set_content(page.data(), page.size(), "text/html; charset=utf-8");
     });
+
+    bounded_post(server, "/admin/api/login",
+                 [&context](const httplib::Request &request, httplib::Response &response) {
+                     login_route(context, request, response);
+                 });
+    bounded_post(server, "/admin/api/logout",
+                 [&context](const httplib::Request &request, httplib::Response &response) {
+                     logout_route(context, request, response);
+                 });
+    // Lets the page show the portal at once when its cookie still holds, without a failing request.
+    server.Get("/admin/api/session",
+               [&context](const httplib::Request &request, httplib::Response &response) {
+                   const auto id = admin_session_id(request);
+                   reply(response, 200, {{"signed_in", id && context.admin_sessions.is_open(*id)}});
+               });
 
     server.Get("/admin/api/devices",
                guarded(context, [&context](const httplib::Request &, httplib::Response &response) {
                    list_devices_route(context, response);
                }));
-    server.Post("/admin/api/devices/register",
-                guarded(context, [&context](const httplib::Request &request, httplib::Response &response) {
-                    register_device_route(context, request, response);
-                }));
+    bounded_post(server, "/admin/api/devices/register",
+                 guarded(context, [&context](const httplib::Request &request, httplib::Response &response) {
+                     register_device_route(context, request, response);
+                 }));
     server.Get("/admin/api/leave-requests",
                guarded(context, [&context](const httplib::Request &, httplib::Response &response) {
                    list_leave_route(context, response);
                }));
-    server.Post(R"(/admin/api/leave-requests/(\d+)/decide)",
-                guarded(context, [&context](const httplib::Request &request, httplib::Response &response) {
-                    decide_leave_route(context, request, response);
-                }));
+    bounded_post(server, R"(/admin/api/leave-requests/(\d+)/decide)",
+                 guarded(context, [&context](const httplib::Request &request, httplib::Response &response) {
+                     decide_leave_route(context, request, response);
+                 }));
     server.Get("/admin/api/announcements",
                guarded(context, [&context](const httplib::Request &, httplib::Response &response) {
                    list_announcements_route(context, response);
                }));
-    server.Post("/admin/api/announcements",
-                guarded(context, [&context](const httplib::Request &request, httplib::Response &response) {
-                    publish_announcement_route(context, request, response);
-                }));
+    bounded_post(server, "/admin/api/announcements",
+                 guarded(context, [&context](const httplib::Request &request, httplib::Response &response) {
+                     publish_announcement_route(context, request, response);
+                 }));
 }
 
 } // namespace demo

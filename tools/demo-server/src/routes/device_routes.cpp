@@ -1,5 +1,6 @@
 #include "routes/routes.h"
 
+#include "clock.h"
 #include "db/devices.h"
 #include "http/guards.h"
 #include "http/json_io.h"
@@ -9,10 +10,12 @@ namespace {
 
 constexpr const char *logo_path = "/assets/logo.png";
 
+/// A terminal asks these on its registration screen: the contact is what the admin page lists.
 std::string registered_name(const Context &context, const httplib::Request &request)
 {
     const std::string code = device_code(request);
     auto session = context.database.session();
+    record_device_contact(session, code, local_now().date_time);
     const auto name = registered_device_name(session, code);
     if (!name)
         throw HttpError(404, "This device is not registered.");

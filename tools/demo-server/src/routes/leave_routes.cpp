@@ -2,9 +2,12 @@
 
 #include "clock.h"
 #include "db/leave_requests.h"
+#include "http/bounded_post.h"
 #include "http/guards.h"
 #include "http/json_io.h"
 #include "routes/leave_json.h"
+
+#include <chrono>
 
 namespace demo {
 namespace {
@@ -31,6 +34,12 @@ NewLeave read_application(const httplib::Request &request)
     const auto to = parse_date(to_text);
     if (!from || !to)
         throw HttpError(422, dates_message);
+    const auto plausible = [](std::chrono::sys_days day) {
+        const std::chrono::year year = std::chrono::year_month_day(day).year();
+        return year >= std::chrono::year(1900) && year <= std::chrono::year(2100);
+    };
+    if (!plausible(*from) || !plausible(*to))
+        throw HttpError(422, "Leave dates must lie in the years 1900 to 2100.");
     if (*to < *from)
         throw HttpError(422, "The end date must not be before the start date.");
     return {from_text, to_text, half_day(body, "is_from_date_half_day"),
@@ -42,14 +51,15 @@ NewLeave read_application(const httplib::Request &request)
 
 void add_leave_routes(httplib::Server &server, const Context &context)
 {
-    server.Post("/api/employee/apply-leave", [&context](const httplib::Request &request,
-                                                        httplib::Response &response) {
-        const std::int64_t employee = require_employee(context, request);
-        const NewLeave leave = read_application(request);
-        auto session = context.database.session();
-        const LeaveRequest stored = insert_leave(session, employee, leave, local_now().date_time);
-        reply(response, 201, {{"message", "Leave applied."}, {"leave_request", leave_json(stored)}});
-    });
+    bounded_post(
+        server, "/api/employee/apply-leave",
+        [&context](const httplib::Request &request, httplib::Response &response) {
+            const std::int64_t employee = require_employee(context, request);
+            const NewLeave leave = read_application(request);
+            auto session = context.database.session();
+            const LeaveRequest stored = insert_leave(session, employee, leave, local_now().date_time);
+            reply(response, 201, {{"message", "Leave applied."}, {"leave_request", leave_json(stored)}});
+        });
 
     server.Get("/api/employee/leave-requests",
                [&context](const httplib::Request &request, httplib::Response &response) {

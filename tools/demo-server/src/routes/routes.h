@@ -16,7 +16,7 @@ void add_attendance_routes(httplib::Server &server, const Context &context);
 void add_leave_routes(httplib::Server &server, const Context &context);
 /// GET /api/announcements.
 void add_announcement_routes(httplib::Server &server, const Context &context);
-/// GET /admin and its JSON API under /admin/api/.
+/// GET /admin and its JSON API under /admin/api/: login and logout (the session cookie), then the rest.
 void add_admin_routes(httplib::Server &server, const Context &context);
 
 } // namespace demo

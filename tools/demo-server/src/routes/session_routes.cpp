@@ -7,8 +7,12 @@
 #include "db/devices.h"
 #include "db/employees.h"
 #include "db/tokens.h"
+#include "http/bounded_post.h"
 #include "http/guards.h"
 #include "http/json_io.h"
+
+#include <string>
+#include <vector>
 
 namespace demo {
 namespace {
@@ -54,19 +58,30 @@ void login(const Context &context, const httplib::Request &request, httplib::Res
     const std::string code = required_text(body, "emp_code", message);
     const std::string pin = required_text(body, "pin", message);
 
+    // Guesses are limited for the employee whatever the terminal, and for the terminal whatever the employee.
+    const std::vector<std::string> attempt_keys{"employee " + code, "device " + device};
+    if (const auto wait = context.login_throttle.attempt(attempt_keys))
+        throw TooManyAttempts(*wait);
     const auto credentials = [&] {
         auto session = context.database.session();
         return find_credentials(session, code);
     }();
     // The slow hash runs outside the database lock, and for unknown codes too.
     const bool matches = pin_matches(credentials ? credentials->pin_hash : context.decoy_pin_hash, pin);
-    if (!credentials || !matches)
+    if (!credentials || !matches) {
+        if (const auto wait = context.login_throttle.failed(attempt_keys))
+            throw TooManyAttempts(*wait);
         throw HttpError(401, "Invalid employee code or PIN.");
+    }
+    context.login_throttle.succeeded(attempt_keys);
 
     const std::string token = random_hex(32);
     const LocalNow now = local_now();
+    const std::int64_t issued = unix_now();
     auto session = context.database.session();
-    insert_token(session, token_hash(token), credentials->employee_id, device, now.date_time);
+    delete_expired_tokens(session, issued);
+    insert_token(session, hash_hex(token), credentials->employee_id, device, now.date_time,
+                 issued + context.token_lifetime.count());
     reply(response, 200,
           {{"access_token", token},
            {"employee", employee_json(employee_by_id(session, credentials->employee_id))},
@@ -77,14 +92,15 @@ void login(const Context &context, const httplib::Request &request, httplib::Res
 
 void add_session_routes(httplib::Server &server, const Context &context)
 {
-    server.Post("/api/login", [&context](const httplib::Request &request, httplib::Response &response) {
-        login(context, request, response);
-    });
+    bounded_post(server, "/api/login",
+                 [&context](const httplib::Request &request, httplib::Response &response) {
+                     login(context, request, response);
+                 });
 
-    server.Post("/logout", [&context](const httplib::Request &request, httplib::Response &response) {
+    bounded_post(server, "/logout", [&context](const httplib::Request &request, httplib::Response &response) {
         require_employee(context, request);
         auto session = context.database.session();
-        delete_token(session, token_hash(*bearer_token(request)));
+        delete_token(session, hash_hex(*bearer_token(request)));
         reply(response, 200, {{"message", "Logged out."}});
     });
 }
