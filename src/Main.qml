@@ -42,11 +42,11 @@ ApplicationWindow {
         toasts: App.toasts
     }
 
-    Component { id: loginScreen; LoginScreen {} }
-    Component { id: dashboardScreen; DashboardScreen {} }
-    Component { id: leaveRequestsScreen; LeaveRequestsScreen {} }
-    Component { id: leaveApplyScreen; LeaveApplyScreen {} }
-    Component { id: announcementScreen; AnnouncementScreen {} }
-    Component { id: deviceRegistrationStatus; DeviceRegistrationStatus {} }
-    Component { id: errorScreen; ErrorScreen {} }
+    Component { id: loginScreen; LoginPage {} }
+    Component { id: dashboardScreen; DashboardPage {} }
+    Component { id: leaveRequestsScreen; LeaveRequestsPage {} }
+    Component { id: leaveApplyScreen; LeaveApplyPage {} }
+    Component { id: announcementScreen; AnnouncementsPage {} }
+    Component { id: deviceRegistrationStatus; RegistrationStatus {} }
+    Component { id: errorScreen; ErrorPage {} }
 }

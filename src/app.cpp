@@ -1,10 +1,10 @@
 #include "app.h"
 
-#include "config/util.h"
+#include "theme/app_text_theme.h"
 #include "core/logging.h"
-#include "data/repositories/storage.repository.h"
+#include "store/storage_repository.h"
 #include "qml_module.h"
-#include "widgets/accessible_button.h"
+#include "components/accessible_button.h"
 
 #include <QJSEngine>
 #include <QLocale>

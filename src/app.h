@@ -1,11 +1,11 @@
 #pragma once
 
-#include "features/announcement/bloc/announcement_bloc.h"
-#include "features/employee/bloc/employee_bloc.h"
-#include "features/leave/bloc/leave_bloc.h"
+#include "announcements/announcement_bloc.h"
+#include "session/employee_bloc.h"
+#include "leave/leave_bloc.h"
 #include "net/api_client.h"
-#include "routes/routes.h"
-#include "widgets/toast_model.h"
+#include "routes/router.h"
+#include "components/toast_model.h"
 
 #include <QObject>
 #include <QQmlApplicationEngine>

@@ -1,4 +1,4 @@
-#include "data/platform/data_protection.h"
+#include "store/platform/data_protection.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

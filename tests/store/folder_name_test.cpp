@@ -1,4 +1,4 @@
-#include "data/platform/folder_name.h"
+#include "store/platform/folder_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "foreign_seal.h"
 
-#include "data/platform/data_protection.h"
+#include "store/platform/data_protection.h"
 
 namespace store_test {
 

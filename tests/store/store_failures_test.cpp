@@ -1,4 +1,4 @@
-#include "data/platform/data_protection.h"
+#include "store/platform/data_protection.h"
 #include "file_faults.h"
 #include "foreign_seal.h"
 #include "store_fixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/secure_store.h"
+#include "store/secure_store.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

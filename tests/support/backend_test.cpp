@@ -1,6 +1,6 @@
 #include "support/backend_test.h"
 
-#include "data/repositories/storage.repository.h"
+#include "store/storage_repository.h"
 #include "support/await_task.h"
 
 namespace test {

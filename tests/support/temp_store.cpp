@@ -1,6 +1,6 @@
 #include "support/temp_store.h"
 
-#include "data/platform/app_identity.h"
+#include "store/platform/app_identity.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 #include "app.h"
 
-#include "data/repositories/storage.repository.h"
+#include "store/storage_repository.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"

@@ -1,5 +1,5 @@
-#include "data/repositories/storage.repository.h"
-#include "widgets/device_request.h"
+#include "store/storage_repository.h"
+#include "device/device_request.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"

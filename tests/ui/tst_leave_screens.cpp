@@ -1,5 +1,5 @@
-#include "data/repositories/storage.repository.h"
-#include "widgets/clock.h"
+#include "store/storage_repository.h"
+#include "components/clock.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"

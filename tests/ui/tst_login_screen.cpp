@@ -1,4 +1,4 @@
-#include "data/repositories/storage.repository.h"
+#include "store/storage_repository.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"

@@ -1,8 +1,8 @@
 #include "app.h"
-#include "data/repositories/storage.repository.h"
-#include "widgets/clock.h"
-#include "widgets/device_request.h"
-#include "widgets/toast_model.h"
+#include "store/storage_repository.h"
+#include "components/clock.h"
+#include "device/device_request.h"
+#include "components/toast_model.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"
@@ -342,7 +342,7 @@ private slots:
 
     void errorScreenSaysTheResourceIsMissing()
     {
-        const Stage stage(engine(), "ErrorScreen {}");
+        const Stage stage(engine(), "ErrorPage {}");
         QCOMPARE(stage.text("errorMessageText"), QStringLiteral("Resource not found"));
         QVERIFY(stage.find(QStringLiteral("goHomeButton")));
         QVERIFY(!stage.find(QStringLiteral("footerDeviceInfoButton")));
@@ -355,7 +355,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("pages");
 
-        QTest::newRow("Go Home replaces the stack") << QByteArray("ErrorScreen {}") << "device-info"
+        QTest::newRow("Go Home replaces the stack") << QByteArray("ErrorPage {}") << "device-info"
                                                     << "goHomeButton" << QStringList{"home"};
         QTest::newRow("Go Home of a success")
             << QByteArray("SuccessMessage { text: \"Attendance marked successfully.\" }") << "device-info"

@@ -1,6 +1,6 @@
-#include "data/repositories/announcement.repository.h"
-#include "data/repositories/storage.repository.h"
-#include "features/announcement/bloc/announcement_bloc.h"
+#include "announcements/announcement_repository.h"
+#include "store/storage_repository.h"
+#include "announcements/announcement_bloc.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"

@@ -1,5 +1,5 @@
-#include "data/repositories/storage.repository.h"
-#include "features/employee/bloc/employee_bloc.h"
+#include "store/storage_repository.h"
+#include "session/employee_bloc.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"

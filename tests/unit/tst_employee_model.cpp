@@ -1,4 +1,4 @@
-#include "models/employee.model.h"
+#include "records/employee.h"
 
 #include <QTest>
 

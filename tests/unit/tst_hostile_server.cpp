@@ -1,7 +1,7 @@
-#include "data/repositories/announcement.repository.h"
-#include "data/repositories/auth.repository.h"
-#include "data/repositories/employee.repository.h"
-#include "data/repositories/storage.repository.h"
+#include "announcements/announcement_repository.h"
+#include "session/auth_repository.h"
+#include "session/employee_repository.h"
+#include "store/storage_repository.h"
 #include "net/api_client.h"
 #include "net/api_failure.h"
 

@@ -1,6 +1,6 @@
-#include "data/repositories/leave_request.repository.h"
-#include "data/repositories/storage.repository.h"
-#include "features/leave/bloc/leave_bloc.h"
+#include "leave/leave_request_repository.h"
+#include "store/storage_repository.h"
+#include "leave/leave_bloc.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"

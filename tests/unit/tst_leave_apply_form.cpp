@@ -1,4 +1,4 @@
-#include "features/leave/screens/leave_apply_form.h"
+#include "leave/leave_apply_form.h"
 
 #include <QSignalSpy>
 #include <QTest>

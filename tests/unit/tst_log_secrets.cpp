@@ -1,6 +1,6 @@
-#include "features/announcement/bloc/announcement_bloc.h"
-#include "features/employee/bloc/employee_bloc.h"
-#include "features/leave/bloc/leave_bloc.h"
+#include "announcements/announcement_bloc.h"
+#include "session/employee_bloc.h"
+#include "leave/leave_bloc.h"
 
 #include "support/backend_test.h"
 

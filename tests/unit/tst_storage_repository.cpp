@@ -1,7 +1,7 @@
-#include "data/platform/app_support_dir.h"
-#include "data/platform/data_protection.h"
-#include "data/repositories/storage.repository.h"
-#include "data/secure_store.h"
+#include "store/platform/app_support_dir.h"
+#include "store/platform/data_protection.h"
+#include "store/storage_repository.h"
+#include "store/secure_store.h"
 #include "support/await_task.h"
 
 #include <QFile>

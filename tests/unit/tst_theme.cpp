@@ -1,6 +1,6 @@
-#include "config/font_service.h"
-#include "config/theme_singleton.h"
-#include "config/type_scale.h"
+#include "theme/application_fonts.h"
+#include "theme/theme_singleton.h"
+#include "theme/type_scale.h"
 #include "qml_module.h"
 
 #include <QFontInfo>

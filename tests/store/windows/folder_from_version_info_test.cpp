@@ -1,5 +1,5 @@
-#include "data/platform/app_support_dir.h"
-#include "data/secure_store.h"
+#include "store/platform/app_support_dir.h"
+#include "store/secure_store.h"
 #include "windows/roaming_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "data/platform/app_support_dir.h"
+#include "store/platform/app_support_dir.h"
 #include "windows/roaming_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "config/text_theme.h"
-
-/// The Material 3 type scale in the toolkit's default family, with no colour: the base that the
-/// application's text theme starts from.
-[[nodiscard]] TextTheme materialTypeScale();

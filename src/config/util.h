@@ -1,9 +1,0 @@
-#pragma once
-
-#include "config/font_service.h"
-#include "config/text_theme.h"
-#include "config/type_scale.h"
-
-/// The application's text theme: the base's display, headline and title styles in "ABeeZee", its
-/// body and label styles in "Roboto"; sizes, weights, line heights and spacing stay the base's.
-[[nodiscard]] TextTheme createTextTheme(const TextTheme &base = materialTypeScale());

@@ -1,0 +1,172 @@
+// Not "pragma ComponentBehavior: Bound": a Loader of Qt 6.4 refuses to build a bound Component.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pellum
+
+// Whether the server knows this terminal. Every build of the content asks again, and the content
+// is built anew whenever the window changes size.
+Item {
+    id: registrationStatus
+
+    objectName: "deviceRegistrationStatus"
+
+    WindowResizeWatcher {
+        onResized: {
+            status.active = false
+            status.active = true
+        }
+    }
+
+    Backdrop {
+        anchors.fill: parent
+
+        Loader {
+            id: status
+
+            anchors.fill: parent
+            sourceComponent: statusView
+        }
+    }
+
+    Component {
+        id: statusView
+
+        Item {
+            id: statusContent
+
+            readonly property real maximumWidth: Math.min(700, width)
+
+            DeviceRequest {
+                id: registrationCheck
+
+                kind: DeviceRequest.RegistrationCheck
+                api: App.api
+            }
+
+            Flickable {
+                id: scroller
+
+                anchors.fill: parent
+                clip: true
+                contentWidth: width
+                contentHeight: Math.max(height, shown.height)
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                Loader {
+                    id: shown
+
+                    anchors.centerIn: parent
+                    // Whole pixels here and in the cards: a text width rounded down wraps its last word.
+                    width: Math.min(statusContent.maximumWidth, Math.ceil(implicitWidth))
+                    sourceComponent: {
+                        switch (registrationCheck.status) {
+                        case DeviceRequest.Done:
+                            return registeredCard
+                        case DeviceRequest.Failed:
+                            return failureCard
+                        default:
+                            // An answer without a message leaves the screen waiting.
+                            return waitingView
+                        }
+                    }
+                }
+            }
+
+            Component {
+                id: waitingView
+
+                WaitingIndicator {
+                    text: "Getting device registration status..."
+                }
+            }
+
+            Component {
+                id: registeredCard
+
+                RegistrationCard {
+                    AppIcon {
+                        Layout.alignment: Qt.AlignHCenter
+                        name: "check_circle_outline"
+                        size: 50
+                        color: "#4CAF50"
+                    }
+
+                    ThemedText {
+                        objectName: "registrationMessage"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textStyle: Theme.bodyLarge
+                        color: "#4CAF50"
+                        text: registrationCheck.text
+                    }
+
+                    GoBackButton {}
+                }
+            }
+
+            Component {
+                id: failureCard
+
+                RegistrationCard {
+                    AppIcon {
+                        Layout.alignment: Qt.AlignHCenter
+                        name: "warning_amber"
+                        size: 50
+                        color: Theme.error
+                    }
+
+                    ThemedText {
+                        objectName: "registrationFailure"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textStyle: Theme.bodyLarge
+                        color: Theme.error
+                        text: registrationCheck.text
+                    }
+
+                    DeviceInfoPage {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                    }
+
+                    GoBackButton {}
+                }
+            }
+        }
+    }
+
+    // A card whose items stand centred, one below the other.
+    component RegistrationCard: Pane {
+        default property alias items: column.data
+
+        padding: 20
+        Accessible.role: Accessible.Grouping
+
+        background: ElevatedSurface {
+            radius: 12
+            color: Theme.surfaceContainerLow
+            elevation: 1
+        }
+
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            spacing: 20
+        }
+    }
+
+    component GoBackButton: AppTextButton {
+        objectName: "goBackButton"
+        Layout.alignment: Qt.AlignHCenter
+        text: "Go Back"
+        iconName: "chevron_left"
+        onClicked: App.router.pop()
+    }
+}

@@ -1,0 +1,104 @@
+// Not bound: Qt 6.4.2's Loader refuses a bound inline Component once the page is complete
+// ("Cannot instantiate bound component outside its creation context"), and the state views
+// are loaded after the page has been built. Every lookup below names its object instead.
+import QtQuick
+import QtQuick.Layouts
+import Pellum
+
+// The employee's leave requests. Every build of the page asks for the list, and so does every
+// change of the window's size; the state view alone follows the leave controller, so a new state
+// never makes the page ask again.
+Item {
+    id: leaveRequestsScreen
+
+    objectName: "leaveRequestsScreen"
+
+    readonly property var leaveState: App.leaveBloc().state
+
+    function load() {
+        App.leaveBloc().loadLeaveRequests("api/employee/leave-requests")
+    }
+
+    Component.onCompleted: load()
+
+    WindowResizeWatcher {
+        onResized: leaveRequestsScreen.load()
+    }
+
+    Backdrop {
+        anchors.fill: parent
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: {
+                        switch (leaveRequestsScreen.leaveState.type) {
+                        case "LeaveLoading":
+                            return loadingContent
+                        case "LeaveLoaded":
+                            return loadedContent
+                        case "LeaveError":
+                            return errorContent
+                        case "LeaveApplied":
+                            return appliedContent
+                        default:
+                            return null
+                        }
+                    }
+                }
+
+                BackButton {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    onClicked: App.router.pop()
+                }
+            }
+
+            Footer {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    Component {
+        id: loadingContent
+
+        Item {
+            WaitingIndicator {
+                anchors.centerIn: parent
+                text: "Please wait..."
+            }
+        }
+    }
+
+    Component {
+        id: loadedContent
+
+        LeaveRequestList {
+            leaveRequests: leaveRequestsScreen.leaveState.leaveRequests ?? []
+        }
+    }
+
+    Component {
+        id: errorContent
+
+        ErrorMessage {
+            text: leaveRequestsScreen.leaveState.message ?? ""
+        }
+    }
+
+    Component {
+        id: appliedContent
+
+        SuccessMessage {
+            text: "Leave applied successfully."
+        }
+    }
+}

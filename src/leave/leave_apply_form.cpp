@@ -1,0 +1,70 @@
+#include "leave/leave_apply_form.h"
+
+#include "core/iso_date.h"
+#include "components/clock.h"
+
+namespace {
+
+QString displayDate(QDate date)
+{
+    return iso_date::format(QDateTime(date, QTime(0, 0)), QStringLiteral("dd-MM-yyyy"));
+}
+
+} // namespace
+
+LeaveApplyForm::LeaveApplyForm(QObject *parent)
+    : LeaveApplyForm(Clock::today(), parent)
+{
+}
+
+LeaveApplyForm::LeaveApplyForm(QDate today, QObject *parent)
+    : QObject(parent)
+    , m_today(today)
+    , m_startDate(today.addDays(1))
+    , m_endDate(today.addDays(1))
+{
+}
+
+QString LeaveApplyForm::startText() const
+{
+    return displayDate(m_startDate);
+}
+
+QString LeaveApplyForm::endText() const
+{
+    return displayDate(m_endDate);
+}
+
+int LeaveApplyForm::dayCount() const
+{
+    return static_cast<int>(m_startDate.daysTo(m_endDate)) + 1;
+}
+
+bool LeaveApplyForm::pickStartDate(QDate date)
+{
+    if (!date.isValid() || date < firstStartDate() || date > lastStartDate())
+        return false;
+    m_startDate = date;
+    m_endDate = date;
+    emit datesChanged();
+    return true;
+}
+
+bool LeaveApplyForm::pickEndDate(QDate date)
+{
+    if (!date.isValid() || date < m_startDate || date > lastEndDate())
+        return false;
+    m_endDate = date;
+    emit datesChanged();
+    return true;
+}
+
+QDateTime LeaveApplyForm::startDateTime() const
+{
+    return QDateTime(m_startDate, QTime(0, 0));
+}
+
+QDateTime LeaveApplyForm::endDateTime() const
+{
+    return QDateTime(m_endDate, QTime(0, 0));
+}

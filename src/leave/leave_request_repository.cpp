@@ -1,0 +1,60 @@
+#include "leave/leave_request_repository.h"
+
+#include "core/failure.h"
+#include "core/iso_date.h"
+#include "net/api_client.h"
+
+namespace {
+
+std::string dayOf(const QDateTime &date)
+{
+    return iso_date::format(date, QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+// The server reads the half-day flags as text.
+std::string flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+LeaveRequestRepository::LeaveRequestRepository(ApiClient &client)
+    : m_client(&client)
+{
+}
+
+QCoro::Task<Json> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTime toDate,
+                                                     bool isFromDateHalfDay, bool isToDateHalfDay,
+                                                     QString remark) const
+{
+    Json body = Json::object();
+    body["from_date"] = dayOf(fromDate);
+    body["to_date"] = dayOf(toDate);
+    body["is_from_date_half_day"] = flag(isFromDateHalfDay);
+    body["is_to_date_half_day"] = flag(isToDateHalfDay);
+    body["remark"] = remark.toStdString();
+    ApiRequest request{"POST", QStringLiteral("/api/employee/apply-leave"), HeaderSet::Employee,
+                       std::move(body), unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
+    Json decoded = successBody(answer, 201, QStringLiteral("Resource not found"));
+    json::requireObject(decoded, "The application's answer");
+    co_return decoded;
+}
+
+QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::getLeaveRequests() const
+{
+    ApiRequest request{"GET", QStringLiteral("/") + QStringLiteral("api/employee/leave-requests"),
+                       HeaderSet::Employee, std::nullopt, unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
+    Json decoded = successBody(answer, 200, QStringLiteral("No leave request found."));
+    json::requireObject(decoded, "The leave requests answer");
+    const auto outer = decoded.find("leave_requests");
+    if (outer == decoded.end())
+        throw std::invalid_argument("The leave requests answer holds no \"leave_requests\".");
+    json::requireObject(*outer, "\"leave_requests\"");
+    const auto data = outer->find("data");
+    if (data == outer->end())
+        throw std::invalid_argument("The leave requests answer holds no \"data\".");
+    co_return LeaveRequest::fromList(*data);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/json.h"
+#include "records/leave_request.h"
+
+#include <QCoroTask>
+
+class ApiClient;
+#include <QDateTime>
+#include <QString>
+
+/// The logged-in employee's leave: applying, and listing the applications.
+class LeaveRequestRepository {
+public:
+    /// Sends its requests through `client`, which must outlive it.
+    explicit LeaveRequestRepository(ApiClient &client);
+
+    /// Sends an application; only a 201 answer with a JSON object counts as accepted.
+    [[nodiscard]] QCoro::Task<Json> applyLeave(QDateTime fromDate, QDateTime toDate, bool isFromDateHalfDay,
+                                               bool isToDateHalfDay, QString remark) const;
+    /// The employee's leave requests, in the server's order.
+    [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> getLeaveRequests() const;
+
+private:
+    ApiClient *m_client;
+};

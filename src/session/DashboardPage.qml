@@ -1,0 +1,175 @@
+// Not "pragma ComponentBehavior: Bound": a Loader of Qt 6.4 refuses to build a bound Component.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pellum
+
+// The logged-in employee's screen. It owns no state: it redraws from the employee controller's
+// current state, whatever screen caused the change.
+Item {
+    id: dashboardScreen
+
+    objectName: "dashboardScreen"
+
+    readonly property var employeeState: App.employeeBloc().state
+
+    Backdrop {
+        anchors.fill: parent
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Item {
+                id: contentArea
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Loader {
+                    id: stateContent
+
+                    anchors.fill: parent
+                    sourceComponent: {
+                        switch (dashboardScreen.employeeState.type) {
+                        case "EmployeeLoaded":
+                            return loadedContent
+                        case "AttendanceMarked":
+                            return markedContent
+                        case "EmployeeUnAuthenticated":
+                            return unauthenticatedContent
+                        case "EmployeeError":
+                            return errorContent
+                        case "EmployeeLoading":
+                            return loadingContent
+                        case "MarkingAttendance":
+                            return markingContent
+                        default:
+                            return null
+                        }
+                    }
+                }
+
+                // Extended floating button, over the content: ends the session and returns to the
+                // login screen at once; that screen shows the logout's progress and any failure.
+                BackButton {
+                    objectName: "dashboardBackButton"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    onClicked: {
+                        App.employeeBloc().logout()
+                        App.router.pop()
+                    }
+                }
+            }
+
+            Footer {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    Component {
+        id: loadedContent
+
+        Flickable {
+            id: loadedScroller
+
+            clip: true
+            contentWidth: width
+            contentHeight: Math.max(height, loadedColumn.height)
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            // A positioner rather than a layout: a part wider than the column (the two outlined
+            // buttons on a narrow window) overflows on both sides and stays centred.
+            Column {
+                id: loadedColumn
+
+                anchors.centerIn: parent
+                width: Math.min(400, loadedScroller.width)
+                spacing: 40
+
+                AttendancePanel {
+                    width: parent.width
+                    employee: dashboardScreen.employeeState
+                    onAttendanceRequested: App.employeeBloc().markAttendance()
+                }
+
+                Item {
+                    width: 1
+                    height: 20
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
+
+                    OutlinedButtonM3 {
+                        objectName: "announcementsButton"
+                        text: "Announcements"
+                        iconName: "notifications_active"
+                        horizontalPadding: 40
+                        verticalPadding: 20
+                        onClicked: App.router.push("announcements")
+                    }
+
+                    OutlinedButtonM3 {
+                        objectName: "leaveApplicationButton"
+                        text: "Leave Application"
+                        iconName: "calendar_month"
+                        horizontalPadding: 40
+                        verticalPadding: 20
+                        onClicked: App.router.push("leave-requests")
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: markedContent
+
+        SuccessMessage {
+            text: "Attendance marked successfully."
+        }
+    }
+
+    Component {
+        id: unauthenticatedContent
+
+        ErrorMessage {
+            text: "You are not authorized. Please login."
+        }
+    }
+
+    Component {
+        id: errorContent
+
+        ErrorMessage {
+            text: dashboardScreen.employeeState.message ?? ""
+        }
+    }
+
+    Component {
+        id: loadingContent
+
+        Item {
+            WaitingIndicator {
+                anchors.centerIn: parent
+                text: "Loading your details..."
+            }
+        }
+    }
+
+    Component {
+        id: markingContent
+
+        Item {
+            WaitingIndicator {
+                anchors.centerIn: parent
+                text: "Marking attendance..."
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#include "session/auth_repository.h"
+
+#include "core/failure.h"
+#include "store/storage_repository.h"
+#include "net/api_client.h"
+
+#include <stdexcept>
+
+AuthRepository::AuthRepository(ApiClient &client)
+    : m_client(&client)
+{
+}
+
+QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
+{
+    const Json body{{"emp_code", code.toStdString()}, {"pin", pin.toStdString()}};
+    ApiRequest request{"POST", QStringLiteral("/api/login"), HeaderSet::Device, body, unregisteredDevice()};
+    const ApiAnswer answer = co_await m_client->send(std::move(request));
+    const Json decoded = answer.json();
+    if (answer.status != 200) {
+        if (decoded.is_null())
+            raiseErrorMap(QStringLiteral("Login failed! Please try again."));
+        raiseFailingBody(decoded, answer.status);
+    }
+    if (!decoded.is_object() || !decoded.contains("access_token") || !decoded.at("access_token").is_string())
+        throw std::runtime_error("The login answer holds no \"access_token\" text.");
+
+    const StorageRepository store;
+    const QString tokenKey = QString::fromLatin1(StorageKeys::token);
+    const QString token = QString::fromStdString(decoded.at("access_token").get<std::string>());
+    co_await store.setKey(tokenKey, token);
+    const Employee employee = Employee::fromJson(decoded);
+    const QString employeeKey = QString::fromLatin1(StorageKeys::employee);
+    const QString storedForm = json::dump(employee.toJson());
+    co_await store.setKey(employeeKey, storedForm);
+    co_return employee;
+}
+
+QCoro::Task<> AuthRepository::logout() const
+{
+    ApiRequest request{"POST", QStringLiteral("/logout"), HeaderSet::Employee, std::nullopt,
+                       unregisteredDevice()};
+    co_await m_client->send(std::move(request));
+    const StorageRepository store;
+    co_await store.deleteToken();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/employee.h"
+
+#include <QCoroTask>
+
+class ApiClient;
+#include <QString>
+
+/// Logs an employee in and out at the terminal.
+class AuthRepository {
+public:
+    /// Sends its requests through `client`, which must outlive it.
+    explicit AuthRepository(ApiClient &client);
+
+    /// Stores the access token, then the employee's stored form, and returns the employee.
+    [[nodiscard]] QCoro::Task<Employee> login(QString code, QString pin) const;
+    /// Tells the server, then forgets the access token whatever the server answered.
+    QCoro::Task<> logout() const;
+
+private:
+    ApiClient *m_client;
+};

@@ -1,0 +1,64 @@
+#include "theme/application_fonts.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct ShippedFont {
+    const char *family;
+    const char *resource;
+};
+
+// Only the weights the type scale uses, 400 and 500. ABeeZee exists in 400 alone, so its medium
+// titles draw at 400.
+constexpr std::array shippedFonts{
+    ShippedFont{"Roboto", ":/fonts/Roboto_400Regular.ttf"},
+    ShippedFont{"Roboto", ":/fonts/Roboto_500Medium.ttf"},
+    ShippedFont{"ABeeZee", ":/fonts/ABeeZee_400Regular.ttf"},
+};
+
+bool isShippedFamily(const QString &family)
+{
+    return std::ranges::any_of(shippedFonts,
+                               [&](const ShippedFont &font) { return family == QLatin1String(font.family); });
+}
+
+} // namespace
+
+UnknownFontFamilyError::UnknownFontFamilyError(const QString &family)
+    : std::runtime_error(QStringLiteral("Unknown font family \"%1\"").arg(family).toStdString())
+    , m_family(family)
+{
+}
+
+TextTheme withFontFamily(const TextTheme &base, const QString &family)
+{
+    if (!isShippedFamily(family))
+        throw UnknownFontFamilyError(family);
+    TextTheme result = base;
+    for (const auto style : allTextStyles)
+        (result.*style).fontFamily = family;
+    return result;
+}
+
+QList<FontLoadFailure> loadApplicationFonts()
+{
+    QList<FontLoadFailure> failures;
+    for (const ShippedFont &font : shippedFonts) {
+        const QString resource = QString::fromLatin1(font.resource);
+        const QString family = QString::fromLatin1(font.family);
+        const int id = QFontDatabase::addApplicationFont(resource);
+        if (id < 0) {
+            failures.append({resource, QStringLiteral("not a readable font file")});
+            continue;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.contains(family))
+            failures.append({resource, QStringLiteral("holds the family \"%1\" instead of \"%2\"")
+                                           .arg(families.join(QStringLiteral("\", \"")), family)});
+    }
+    return failures;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "theme/text_theme.h"
+
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+/// Raised when a text theme is asked for in a family that the application does not ship.
+class UnknownFontFamilyError : public std::runtime_error {
+public:
+    explicit UnknownFontFamilyError(const QString &family);
+
+    [[nodiscard]] const QString &family() const { return m_family; }
+
+private:
+    QString m_family;
+};
+
+/// A shipped font file that did not become available, and why. Text in its family then draws in a
+/// fallback font.
+struct FontLoadFailure {
+    QString resource;
+    QString reason;
+};
+
+/// The base with every style set in `family`, one of the shipped families ("Roboto", "ABeeZee").
+/// Throws UnknownFontFamilyError for any other family. Does not depend on the fonts having loaded.
+[[nodiscard]] TextTheme withFontFamily(const TextTheme &base, const QString &family);
+
+/// Adds the shipped font files to the application's font database; needs a QGuiApplication.
+/// Call once at start-up, before any QML is loaded. Returns the files that failed; the application
+/// may ignore them, as text in a missing family draws in a fallback font.
+QList<FontLoadFailure> loadApplicationFonts();

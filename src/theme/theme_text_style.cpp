@@ -1,0 +1,22 @@
+#include "theme/theme_text_style.h"
+
+namespace {
+
+QFont fontOf(const TextStyle &style)
+{
+    QFont font(style.fontFamily);
+    font.setPixelSize(style.pixelSize);
+    font.setWeight(static_cast<QFont::Weight>(style.weight));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    return font;
+}
+
+} // namespace
+
+ThemeTextStyle::ThemeTextStyle(const TextStyle &style, QObject *parent)
+    : QObject(parent)
+    , m_font(fontOf(style))
+    , m_lineHeight(style.lineHeight)
+    , m_color(style.color ? QColor::fromRgba(*style.color) : QColor())
+{
+}
