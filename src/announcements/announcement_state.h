@@ -17,12 +17,12 @@ struct AnnouncementLoading {
     bool operator==(const AnnouncementLoading &) const = default;
 };
 
-/// Never empty. Every loaded state equals every other, whatever its list: the first list to arrive
-/// stays until another state comes between.
+/// Never empty. Records compare by identity, so each load's list is a new state: the newest answer
+/// is shown.
 struct AnnouncementLoaded {
     static constexpr const char *type = "AnnouncementLoaded";
     QList<std::shared_ptr<const Announcement>> announcements;
-    bool operator==(const AnnouncementLoaded &) const { return true; }
+    bool operator==(const AnnouncementLoaded &) const = default;
     [[nodiscard]] QVariantMap fields() const;
 };
 

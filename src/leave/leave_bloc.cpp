@@ -34,8 +34,7 @@ void LeaveBloc::_applyLeave(const ApplyLeave &event)
     whenDone(
         m_repository.applyLeave(event.fromDate, event.toDate, event.isFromDateHalfDay, event.isToDateHalfDay,
                                 event.remark),
-        [this](const Json &) { emitState(LeaveApplied{}); },
-        [this](const std::exception_ptr &failure) { fail(failure); });
+        [this] { emitState(LeaveApplied{}); }, [this](const std::exception_ptr &failure) { fail(failure); });
 }
 
 void LeaveBloc::fail(const std::exception_ptr &failure)

@@ -24,9 +24,8 @@ LeaveRequestRepository::LeaveRequestRepository(ApiClient &client)
 {
 }
 
-QCoro::Task<Json> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTime toDate,
-                                                     bool isFromDateHalfDay, bool isToDateHalfDay,
-                                                     QString remark) const
+QCoro::Task<> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTime toDate, bool isFromDateHalfDay,
+                                                 bool isToDateHalfDay, QString remark) const
 {
     Json body = Json::object();
     body["from_date"] = dayOf(fromDate);
@@ -37,9 +36,10 @@ QCoro::Task<Json> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTi
     ApiRequest request{"POST", QStringLiteral("/api/employee/apply-leave"), HeaderSet::Employee,
                        std::move(body), unregisteredDevice()};
     const ApiAnswer answer = co_await m_client->send(std::move(request));
-    Json decoded = successBody(answer, 201, QStringLiteral("Resource not found"));
-    json::requireObject(decoded, "The application's answer");
-    co_return decoded;
+    // Reporting an accepted application as failed would invite a duplicate.
+    if (answer.status >= 200 && answer.status < 300)
+        co_return;
+    (void)successBody(answer, 201, QStringLiteral("Resource not found"));
 }
 
 QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::getLeaveRequests() const

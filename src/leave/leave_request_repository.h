@@ -15,9 +15,9 @@ public:
     /// Sends its requests through `client`, which must outlive it.
     explicit LeaveRequestRepository(ApiClient &client);
 
-    /// Sends an application; only a 201 answer with a JSON object counts as accepted.
-    [[nodiscard]] QCoro::Task<Json> applyLeave(QDateTime fromDate, QDateTime toDate, bool isFromDateHalfDay,
-                                               bool isToDateHalfDay, QString remark) const;
+    /// Sends an application; any 2xx answer, whatever its body, means the server accepted it.
+    [[nodiscard]] QCoro::Task<> applyLeave(QDateTime fromDate, QDateTime toDate, bool isFromDateHalfDay,
+                                           bool isToDateHalfDay, QString remark) const;
     /// The employee's leave requests, in the server's order.
     [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> getLeaveRequests() const;
 

@@ -1,8 +1,9 @@
 #include "session/auth_repository.h"
 
 #include "core/failure.h"
-#include "store/storage_repository.h"
+#include "core/logging.h"
 #include "net/api_client.h"
+#include "store/storage_repository.h"
 
 #include <stdexcept>
 
@@ -25,11 +26,12 @@ QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
     if (!decoded.is_object() || !decoded.contains("access_token") || !decoded.at("access_token").is_string())
         throw std::runtime_error("The login answer holds no \"access_token\" text.");
 
+    // A malformed record fails the login before anything is stored.
+    const Employee employee = Employee::fromJson(decoded);
     const StorageRepository store;
     const QString tokenKey = QString::fromLatin1(StorageKeys::token);
     const QString token = QString::fromStdString(decoded.at("access_token").get<std::string>());
     co_await store.setKey(tokenKey, token);
-    const Employee employee = Employee::fromJson(decoded);
     const QString employeeKey = QString::fromLatin1(StorageKeys::employee);
     const QString storedForm = json::dump(employee.toJson());
     co_await store.setKey(employeeKey, storedForm);
@@ -40,7 +42,13 @@ QCoro::Task<> AuthRepository::logout() const
 {
     ApiRequest request{"POST", QStringLiteral("/logout"), HeaderSet::Employee, std::nullopt,
                        unregisteredDevice()};
-    co_await m_client->send(std::move(request));
-    const StorageRepository store;
-    co_await store.deleteToken();
+    // The session ends on this terminal whatever the server answers, or if it cannot be reached:
+    // the next person must not inherit it.
+    try {
+        co_await m_client->send(std::move(request));
+    } catch (...) {
+        qCWarning(lcSession).noquote()
+            << "The server did not confirm the logout:" << describeForLog(std::current_exception());
+    }
+    co_await StorageRepository().endSession();
 }

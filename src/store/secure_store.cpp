@@ -185,7 +185,15 @@ void SecureStore::set(const std::string &key, const std::string &value) const
 
 void SecureStore::deleteToken() const
 {
+    erase({std::string(tokenKey)});
+}
+
+void SecureStore::erase(const std::vector<std::string> &keys) const
+{
     Entries entries = load(m_folder, filePath(), Use::write);
-    if (entries.erase(std::string(tokenKey)) > 0)
+    std::size_t erased = 0;
+    for (const std::string &key : keys)
+        erased += entries.erase(key);
+    if (erased > 0)
         save(m_folder, filePath(), entries);
 }

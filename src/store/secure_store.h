@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 /// The store's file decrypts to something other than a UTF-8 JSON object.
 class StoreFormatError : public std::runtime_error {
@@ -31,6 +32,8 @@ public:
     void set(const std::string &key, const std::string &value) const;
     /// Removes the token; the file is not rewritten when there is none.
     void deleteToken() const;
+    /// Removes each of `keys` in one write; the file is not rewritten when it holds none of them.
+    void erase(const std::vector<std::string> &keys) const;
 
     /// The store's file.
     [[nodiscard]] std::filesystem::path filePath() const;

@@ -62,8 +62,10 @@ QCoro::Task<> StorageRepository::setKey(QString key, QString value) const
     co_return;
 }
 
-QCoro::Task<> StorageRepository::deleteToken() const
+QCoro::Task<> StorageRepository::endSession() const
 {
-    logged("Deleting", QString::fromLatin1(StorageKeys::token), [&] { openStore(m_folder).deleteToken(); });
+    logged("Deleting", QStringLiteral("the session"), [&] {
+        openStore(m_folder).erase({StorageKeys::token, StorageKeys::employee});
+    });
     co_return;
 }

@@ -30,8 +30,8 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<QString>> getToken() const;
     /// Stores `value` under `key`, replacing any earlier value.
     QCoro::Task<> setKey(QString key, QString value) const;
-    /// Removes the access token.
-    QCoro::Task<> deleteToken() const;
+    /// Removes the access token and the employee's stored copy: what a session leaves behind.
+    QCoro::Task<> endSession() const;
 
 private:
     std::optional<std::filesystem::path> m_folder; // nothing: the per-user folder

@@ -188,8 +188,8 @@ private slots:
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("logout answered, whatever the status") << true << QStringList();
-        QTest::newRow("server gone: the failure as a toast")
-            << false << QStringList{"Cannot reach the server. Check the network and try again."};
+        // The session ends on the terminal all the same, silently.
+        QTest::newRow("server gone: the session ends all the same") << false << QStringList();
     }
     void backReturnsToTheLoginScreenAtOnce()
     {
@@ -208,7 +208,7 @@ private slots:
         QTRY_VERIFY(w.shows(QStringLiteral("loginScreen")));
         QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
         QTRY_COMPARE(w.app().toasts()->titles(), toasts);
-        QCOMPARE(await(StorageRepository().getToken()).has_value(), !reachable);
+        QCOMPARE(await(StorageRepository().getToken()), std::nullopt);
         QCOMPARE(w.text(QStringLiteral("loginCodeField")), QString());
     }
 

@@ -1,6 +1,6 @@
+#include "announcements/announcement_bloc.h"
 #include "announcements/announcement_repository.h"
 #include "store/storage_repository.h"
-#include "announcements/announcement_bloc.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -112,22 +112,24 @@ private slots:
         QCOMPARE(bloc.stateMap().value(QStringLiteral("message")).toString(), message);
     }
 
-    void firstListToArriveStays()
+    void newestListIsShown()
     {
         storeDeviceCode();
-        m_server->answer("GET", "/api/announcements", {200, answerWith({notice("First")})});
+        // Two overlapping loads: the first is answered with "First", the second, later, with "Second".
+        m_server->answer(
+            "GET", "/api/announcements",
+            {200, answerWith({notice("First")}), "application/json", std::chrono::milliseconds(100)});
         AnnouncementBloc bloc{AnnouncementRepository(*m_api)};
         QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
         bloc.loadAnnouncements();
-        QTRY_COMPARE(spy.count(), 2);
-        m_server->answer("GET", "/api/announcements", {200, answerWith({notice("Second")})});
+        QTRY_COMPARE(m_server->requests().size(), size_t(1));
+        m_server->answer(
+            "GET", "/api/announcements",
+            {200, answerWith({notice("Second")}), "application/json", std::chrono::milliseconds(300)});
         bloc.loadAnnouncements();
-        bloc.loadAnnouncements();
-        QTRY_COMPARE(m_server->requests().size(), size_t(3));
-        QTRY_COMPARE(spy.count(), 4);
-        QTest::qWait(50);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"AnnouncementLoading", "AnnouncementLoaded",
-                                                     "AnnouncementLoading", "AnnouncementLoaded"}));
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(test::stateTypes(spy),
+                 (QStringList{"AnnouncementLoading", "AnnouncementLoaded", "AnnouncementLoaded"}));
         const QVariantList shown = bloc.stateMap().value(QStringLiteral("announcements")).toList();
         QCOMPARE(shown.at(0).toMap().value(QStringLiteral("title")), QStringLiteral("Second"));
     }

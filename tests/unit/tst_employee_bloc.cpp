@@ -131,7 +131,9 @@ private slots:
         QTest::addColumn<bool>("tokenKept");
         QTest::newRow("answered") << true << QStringList{"EmployeeLoading", "EmployeeUnAuthenticated"}
                                   << false;
-        QTest::newRow("unreachable") << false << QStringList{"EmployeeLoading", "EmployeeError"} << true;
+        // The session ends on the terminal all the same.
+        QTest::newRow("unreachable") << false << QStringList{"EmployeeLoading", "EmployeeUnAuthenticated"}
+                                     << false;
     }
     void logoutOutcomes()
     {

@@ -1,6 +1,6 @@
+#include "leave/leave_bloc.h"
 #include "leave/leave_request_repository.h"
 #include "store/storage_repository.h"
-#include "leave/leave_bloc.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -102,9 +102,8 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {201, R"({"id":9})"});
-        const Json answer = await(LeaveRequestRepository(*m_api).applyLeave(
-            day(2024, 3, 7), day(2024, 3, 9), false, true, QStringLiteral(" Fever ")));
-        QCOMPARE(answer.dump(), R"({"id":9})");
+        await(LeaveRequestRepository(*m_api).applyLeave(day(2024, 3, 7), day(2024, 3, 9), false, true,
+                                                        QStringLiteral(" Fever ")));
         const auto request = m_server->requests().at(0);
         QCOMPARE(request.body,
                  R"({"from_date":"2024-03-07","to_date":"2024-03-09","is_from_date_half_day":"false",)"
@@ -119,10 +118,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
+        // Any 2xx is an accepted application, whatever its body.
         QTest::newRow("201 object") << 201 << QByteArray("{}") << "success";
-        QTest::newRow("201 empty body") << 201 << QByteArray() << "other";
-        QTest::newRow("201 array") << 201 << QByteArray("[]") << "other";
-        QTest::newRow("200 is not success") << 200 << QByteArray(R"({"ok":true})") << R"(json:{"ok":true})";
+        QTest::newRow("201 empty body") << 201 << QByteArray() << "success";
+        QTest::newRow("201 array") << 201 << QByteArray("[]") << "success";
+        QTest::newRow("200 object") << 200 << QByteArray(R"({"ok":true})") << "success";
+        QTest::newRow("204") << 204 << QByteArray() << "success";
         QTest::newRow("404") << 404 << QByteArray("<html>") << R"(json:{"message":"Resource not found"})";
         QTest::newRow("422") << 422 << QByteArray(R"({"message":"Too long"})")
                              << R"(json:{"message":"Too long"})";
@@ -136,8 +137,8 @@ private slots:
         storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
         QCOMPARE(outcomeOf([&] {
-                     (void)await(LeaveRequestRepository(*m_api).applyLeave(
-                         day(2024, 3, 7), day(2024, 3, 7), false, false, QStringLiteral("r")));
+                     await(LeaveRequestRepository(*m_api).applyLeave(day(2024, 3, 7), day(2024, 3, 7), false,
+                                                                     false, QStringLiteral("r")));
                  }),
                  expected);
     }
@@ -243,8 +244,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("422 object") << 422 << QByteArray(R"({"message":"Overlaps","field":"from_date"})")
                                     << "Overlaps";
-        QTest::newRow("200 object") << 200 << QByteArray(R"({"note":"queued"})")
-                                    << "The server refused the request without saying why.";
+        QTest::newRow("422 without a message") << 422 << QByteArray(R"({"note":"queued"})")
+                                               << "The server refused the request without saying why.";
         QTest::newRow("array body") << 500 << QByteArray("[1]")
                                     << "The server answered with status 500 and no details.";
     }

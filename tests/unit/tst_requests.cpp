@@ -1,8 +1,8 @@
-#include "session/auth_repository.h"
 #include "device/device_repository.h"
+#include "net/api_client.h"
+#include "session/auth_repository.h"
 #include "session/employee_repository.h"
 #include "store/storage_repository.h"
-#include "net/api_client.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -84,7 +84,8 @@ private slots:
         QTest::newRow("checkRegistration") << 0 << "text:This device is not registered.";
         QTest::newRow("getDeviceLogoUrl") << 1 << "text:This device is not registered.";
         QTest::newRow("login") << 2 << unregistered;
-        QTest::newRow("logout") << 3 << unregistered;
+        // The session still ends on the terminal.
+        QTest::newRow("logout") << 3 << "success";
         QTest::newRow("markAttendance") << 4 << unregistered;
     }
     void noDeviceCodeSendsNothing()
@@ -113,7 +114,8 @@ private slots:
         });
         QCOMPARE(outcome, expected);
         QVERIFY(m_server->requests().empty());
-        QCOMPARE(stored(StorageKeys::token), QStringLiteral("tok"));
+        // Only the logout touches the store: it ends the session on the terminal.
+        QCOMPARE(stored(StorageKeys::token).has_value(), function != 3);
     }
 
     void loginSendsCredentialsAndStoresTheSession()
@@ -159,8 +161,11 @@ private slots:
             << 500 << QByteArray("[1]") << "json:[1]" << false;
         QTest::newRow("500 with an HTML page") << 500 << QByteArray("<html>down</html>") << "other" << false;
         QTest::newRow("200 without a token") << 200 << QByteArray(R"({"employee":{}})") << "other" << false;
-        QTest::newRow("200 without an employee: token stays")
-            << 200 << QByteArray(R"({"access_token":"tok-new"})") << "other" << true;
+        // The record is checked before anything is stored: a failed login stores nothing.
+        QTest::newRow("200 without an employee: nothing stored")
+            << 200 << QByteArray(R"({"access_token":"tok-new"})") << "other" << false;
+        QTest::newRow("200 with a malformed employee: nothing stored")
+            << 200 << QByteArray(R"({"access_token":"tok-new","employee":{"name":7}})") << "other" << false;
     }
     void loginFailures()
     {
@@ -178,14 +183,14 @@ private slots:
         QCOMPARE(stored(StorageKeys::employee), QStringLiteral("previous"));
     }
 
-    void logoutForgetsTheTokenWhateverTheAnswer_data()
+    void logoutForgetsTheSessionWhateverTheAnswer_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("200") << 200 << QByteArray("{}");
         QTest::newRow("500 with HTML") << 500 << QByteArray("<html>oops</html>");
     }
-    void logoutForgetsTheTokenWhateverTheAnswer()
+    void logoutForgetsTheSessionWhateverTheAnswer()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
@@ -200,16 +205,19 @@ private slots:
         QCOMPARE(request.header("Content-Type"), "application/json");
         QCOMPARE(request.body, "");
         QCOMPARE(stored(StorageKeys::token), std::nullopt);
-        QCOMPARE(stored(StorageKeys::employee), QStringLiteral("kept"));
+        QCOMPARE(stored(StorageKeys::employee), std::nullopt);
     }
 
-    void logoutKeepsTheTokenWhenTheServerCannotBeReached()
+    void logoutForgetsTheSessionWhenTheServerCannotBeReached()
     {
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         store(StorageKeys::token, QStringLiteral("tok-9"));
+        store(StorageKeys::employee, QStringLiteral("kept"));
         const auto refusing = test::apiClientFor(test::FakeServer::refusingBaseUrl());
-        QCOMPARE(outcomeOf([&] { await(AuthRepository(*refusing).logout()); }), QStringLiteral("other"));
-        QCOMPARE(stored(StorageKeys::token), QStringLiteral("tok-9"));
+        QCOMPARE(outcomeOf([&] { await(AuthRepository(*refusing).logout()); }), QStringLiteral("success"));
+        QCOMPARE(stored(StorageKeys::token), std::nullopt);
+        QCOMPARE(stored(StorageKeys::employee), std::nullopt);
+        QCOMPARE(stored(StorageKeys::deviceCode), QString::fromLatin1(deviceCode));
     }
 
     void markAttendanceAnswers_data()

@@ -1,7 +1,7 @@
 #include "store/platform/app_support_dir.h"
 #include "store/platform/data_protection.h"
-#include "store/storage_repository.h"
 #include "store/secure_store.h"
+#include "store/storage_repository.h"
 #include "support/await_task.h"
 
 #include <QFile>
@@ -51,7 +51,7 @@ private slots:
     void init();
 
     void valuesRoundTripAcrossInstances();
-    void logoutKeepsTheEmployee();
+    void endingTheSessionKeepsOnlyTheDeviceCode();
     void failureReachesTheAwaitingCaller();
     void defaultStoreLivesInThePerUserDataFolder();
     void undeterminableFolderFailsTheOperation();
@@ -84,16 +84,18 @@ void StorageRepositoryTest::valuesRoundTripAcrossInstances()
     QCOMPARE(test::await(other.getKey(StorageKeys::employee)), Value(R"({"name":"Ünal Øster 李"})"));
 }
 
-void StorageRepositoryTest::logoutKeepsTheEmployee()
+void StorageRepositoryTest::endingTheSessionKeepsOnlyTheDeviceCode()
 {
     const StorageRepository repository(folder());
+    test::await(repository.setKey(StorageKeys::deviceCode, "dev"));
     test::await(repository.setKey(StorageKeys::token, "abc"));
     test::await(repository.setKey(StorageKeys::employee, "{}"));
 
-    test::await(repository.deleteToken());
+    test::await(repository.endSession());
 
     QCOMPARE(test::await(repository.getToken()), Value());
-    QCOMPARE(test::await(repository.getKey(StorageKeys::employee)), Value("{}"));
+    QCOMPARE(test::await(repository.getKey(StorageKeys::employee)), Value());
+    QCOMPARE(test::await(repository.getKey(StorageKeys::deviceCode)), Value("dev"));
 }
 
 void StorageRepositoryTest::failureReachesTheAwaitingCaller()
