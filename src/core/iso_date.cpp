@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace iso_date {
@@ -17,13 +18,17 @@ const QRegularExpression &isoPattern()
     return pattern;
 }
 
-int offsetSeconds(const QString &zone)
+// The zone's offset from UTC in seconds, or nothing when no zone can have it (beyond ±18:00).
+std::optional<int> offsetSeconds(const QString &zone)
 {
     const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
     const QString digits = zone.mid(1).remove(QLatin1Char(':'));
     const int hours = digits.left(2).toInt();
     const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
-    return sign * (hours * 3600 + minutes * 60);
+    const int seconds = hours * 3600 + minutes * 60;
+    if (minutes >= 60 || seconds > 18 * 3600)
+        return std::nullopt;
+    return sign * seconds;
 }
 
 constexpr std::array<const char *, 12> monthNames{"January",   "February", "March",    "April",
@@ -92,7 +97,10 @@ QDateTime parse(const QString &text)
     const QString zone = match.captured(8);
     if (zone.isEmpty())
         return QDateTime(date, time, Qt::LocalTime);
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds(zone));
+    const std::optional<int> offset = offsetSeconds(zone);
+    if (!offset)
+        return fail();
+    return QDateTime(date, time, Qt::UTC).addSecs(-*offset);
 }
 
 QString format(const QDateTime &value, const QString &pattern)

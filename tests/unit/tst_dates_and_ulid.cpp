@@ -49,6 +49,10 @@ private slots:
         QTest::newRow("hour 25") << "2024-05-17T25:00:00";
         QTest::newRow("trailing text") << "2024-05-17 abc";
         QTest::newRow("leading blank") << " 2024-05-17";
+        // No zone on Earth is further than 18 hours from UTC.
+        QTest::newRow("offset +99:99") << "2024-05-17T09:02:11+99:99";
+        QTest::newRow("offset -18:01") << "2024-05-17T09:02:11-18:01";
+        QTest::newRow("offset minutes 60") << "2024-05-17T09:02:11+05:60";
     }
     void rejectsOtherTexts()
     {
