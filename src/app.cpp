@@ -1,34 +1,23 @@
 #include "app.h"
 
-#include "theme/app_text_theme.h"
-#include "core/logging.h"
-#include "store/storage_repository.h"
-#include "qml_module.h"
 #include "components/accessible_button.h"
+#include "core/logging.h"
+#include "qml_module.h"
+#include "store/storage_repository.h"
+#include "theme/app_text_theme.h"
 
 #include <QJSEngine>
 #include <QLocale>
 #include <QQuickStyle>
 
-namespace {
+App *App::s_instance = nullptr;
 
-// The registration of a shared controller: made by `make` on the first lookup, then kept.
-template <typename Bloc, typename Make> Bloc *lookup(std::unique_ptr<Bloc> &registration, Make make)
-{
-    if (!registration) {
-        registration = make();
-        QJSEngine::setObjectOwnership(registration.get(), QJSEngine::CppOwnership);
-    }
-    return registration.get();
-}
-
-} // namespace
-
-MyApp *MyApp::s_instance = nullptr;
-
-MyApp::MyApp(QString baseUrl)
+App::App(QString baseUrl)
     : m_api(std::move(baseUrl), storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode))
-    , m_router([this] { return employeeBloc()->isLoggedIn(); }, [this] { employeeBloc()->logout(); })
+    , m_session(m_api)
+    , m_leave(LeaveRequestRepository(m_api))
+    , m_announcements(AnnouncementRepository(m_api))
+    , m_router([this] { return m_session.isLoggedIn(); }, [this] { m_session.logout(); })
 {
     s_instance = this;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -43,36 +32,28 @@ MyApp::MyApp(QString baseUrl)
     // The terminal is shared: the login screen never shows over a session that is still open. A pop
     // can uncover it while the employee is logged in (a pop runs no guard), so end that session.
     connect(&m_router, &Router::pagesChanged, this, [this] {
-        if (m_router.pages().constLast().name == QLatin1String("home") && employeeBloc()->isLoggedIn())
-            employeeBloc()->logout();
+        if (m_router.pages().constLast().name == QLatin1String("home") && m_session.isLoggedIn())
+            m_session.logout();
+    });
+    // What one employee asked for never reaches the next one: the leave and announcement
+    // controllers start clean, and drop late answers, whenever no session is open.
+    connect(&m_session, &SessionController::statusChanged, this, [this](SessionController::Status status) {
+        if (status == SessionController::Status::LoggedIn)
+            return;
+        m_leave.reset();
+        m_announcements.reset();
     });
     m_router.start();
     m_engine.load(QUrl(QStringLiteral("qrc:/Pellum/Main.qml")));
 }
 
-MyApp::~MyApp()
+App::~App()
 {
     s_instance = nullptr;
 }
 
-MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
+App *App::create(QQmlEngine *, QJSEngine *)
 {
     QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
     return s_instance;
-}
-
-EmployeeBloc *MyApp::employeeBloc()
-{
-    return lookup(m_employeeBloc, [this] { return std::make_unique<EmployeeBloc>(m_api); });
-}
-
-LeaveBloc *MyApp::leaveBloc()
-{
-    return lookup(m_leaveBloc, [this] { return std::make_unique<LeaveBloc>(LeaveRequestRepository(m_api)); });
-}
-
-AnnouncementBloc *MyApp::announcementBloc()
-{
-    return lookup(m_announcementBloc,
-                  [this] { return std::make_unique<AnnouncementBloc>(AnnouncementRepository(m_api)); });
 }

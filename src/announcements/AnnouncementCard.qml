@@ -9,8 +9,8 @@ Item {
 
     objectName: "announcementCard"
 
-    /// title and description, as texts.
-    required property var announcement
+    required property string title
+    required property string description
     property bool open: false
 
     /// The title row was clicked.
@@ -47,7 +47,7 @@ Item {
                 implicitHeight: Math.max(56, titleText.implicitHeight + 2 * 8)
                 leftPadding: 16
                 rightPadding: 24
-                text: announcementCard.announcement.title
+                text: announcementCard.title
                 Accessible.name: text
                 Accessible.description: announcementCard.open ? "Expanded" : "Collapsed"
                 onClicked: announcementCard.toggled()
@@ -102,7 +102,7 @@ Item {
                 verticalAlignment: Text.AlignTop
                 wrapMode: Text.Wrap
                 textStyle: Theme.bodyMedium
-                text: announcementCard.announcement.description
+                text: announcementCard.description
             }
         }
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Pellum
 
 // The announcements as cards, in the server's order, built as they scroll into view. Which cards
 // are open is kept here, so a card keeps its state when the list drops and rebuilds its delegate.
@@ -9,8 +10,7 @@ ListView {
 
     objectName: "announcementList"
 
-    /// The announcements as the controller shows them: title, description.
-    required property var announcements
+    required property AnnouncementModel announcements
     /// The indexes of the open cards.
     property var openCards: ({})
 
@@ -31,11 +31,9 @@ ListView {
     Accessible.name: "Announcements"
 
     delegate: AnnouncementCard {
-        required property var modelData
         required property int index
 
         width: ListView.view.width
-        announcement: modelData
         open: announcementList.openCards[index] === true
         onToggled: announcementList.setOpen(index, !open)
     }

@@ -6,18 +6,16 @@ import QtQuick.Layouts
 import Pellum
 
 // The current announcements. Every build of the page asks for them, and so does every change of
-// the window's size; the state view alone follows the announcement controller.
+// the window's size; the status view alone follows the announcements controller.
 Item {
     id: announcementScreen
 
     objectName: "announcementScreen"
 
-    readonly property var announcementState: App.announcementBloc().state
-
-    Component.onCompleted: App.announcementBloc().loadAnnouncements()
+    Component.onCompleted: App.announcements.loadAnnouncements()
 
     WindowResizeWatcher {
-        onResized: App.announcementBloc().loadAnnouncements()
+        onResized: App.announcements.loadAnnouncements()
     }
 
     Backdrop {
@@ -51,12 +49,12 @@ Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         sourceComponent: {
-                            switch (announcementScreen.announcementState.type) {
-                            case "AnnouncementLoading":
+                            switch (App.announcements.status) {
+                            case AnnouncementsController.Loading:
                                 return loadingContent
-                            case "AnnouncementLoaded":
+                            case AnnouncementsController.Loaded:
                                 return loadedContent
-                            case "AnnouncementError":
+                            case AnnouncementsController.Error:
                                 return errorContent
                             default:
                                 return null
@@ -94,7 +92,7 @@ Item {
         id: loadedContent
 
         AnnouncementList {
-            announcements: announcementScreen.announcementState.announcements ?? []
+            announcements: App.announcements.announcements
         }
     }
 
@@ -102,7 +100,7 @@ Item {
         id: errorContent
 
         ErrorMessage {
-            text: String(announcementScreen.announcementState.message)
+            text: App.announcements.errorMessage
         }
     }
 }

@@ -56,7 +56,7 @@ Item {
         id: failureView
 
         ErrorMessage {
-            text: deviceCode.text
+            text: deviceCode.errorMessage
         }
     }
 

@@ -127,7 +127,7 @@ Item {
                         wrapMode: Text.Wrap
                         textStyle: Theme.bodyLarge
                         color: Theme.error
-                        text: registrationCheck.text
+                        text: registrationCheck.errorMessage
                     }
 
                     DeviceInfoPage {

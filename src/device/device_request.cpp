@@ -16,15 +16,16 @@ namespace {
 constexpr int logoDecodedWidth = 160;
 
 struct Outcome {
-    DeviceRequest::Status status;
-    QString text;
-    QImage image;
+    DeviceRequest::Status status{};
+    QString text{};
+    QImage image{};
+    QString errorMessage{};
 };
 
 Outcome fromOptional(const std::optional<QString> &text)
 {
-    return text ? Outcome{DeviceRequest::Status::Done, *text, {}}
-                : Outcome{DeviceRequest::Status::Absent, {}, {}};
+    return text ? Outcome{.status = DeviceRequest::Status::Done, .text = *text}
+                : Outcome{.status = DeviceRequest::Status::Absent};
 }
 
 QCoro::Task<Outcome> loadLogo(ApiClient &api, const DeviceRepository &device)
@@ -40,7 +41,7 @@ QCoro::Task<Outcome> loadLogo(ApiClient &api, const DeviceRepository &device)
     const QImage image = reader.read();
     if (image.isNull())
         throw std::invalid_argument("The logo is not an image.");
-    co_return Outcome{DeviceRequest::Status::Done, url, image};
+    co_return Outcome{.status = DeviceRequest::Status::Done, .text = url, .image = image};
 }
 
 QCoro::Task<Outcome> run(DeviceRequest::Kind kind, ApiClient *api)
@@ -56,7 +57,7 @@ QCoro::Task<Outcome> run(DeviceRequest::Kind kind, ApiClient *api)
         }
         case DeviceRequest::Kind::DeviceCode: {
             const QString code = co_await device.initUlid();
-            co_return Outcome{DeviceRequest::Status::Done, code, {}};
+            co_return Outcome{.status = DeviceRequest::Status::Done, .text = code};
         }
         case DeviceRequest::Kind::Logo:
             co_return co_await loadLogo(*api, device);
@@ -65,9 +66,11 @@ QCoro::Task<Outcome> run(DeviceRequest::Kind kind, ApiClient *api)
         qCWarning(lcUi).noquote() << "Device request"
                                   << QMetaEnum::fromType<DeviceRequest::Kind>().valueToKey(int(kind))
                                   << "failed:" << describeForLog(std::current_exception());
-        co_return Outcome{DeviceRequest::Status::Failed, describe(std::current_exception()), {}};
+        co_return Outcome{.status = DeviceRequest::Status::Failed,
+                          .errorMessage = describe(std::current_exception())};
     }
-    co_return Outcome{DeviceRequest::Status::Failed, QStringLiteral("Unknown request"), {}};
+    co_return Outcome{.status = DeviceRequest::Status::Failed,
+                      .errorMessage = QStringLiteral("Unknown request")};
 }
 
 } // namespace
@@ -78,6 +81,7 @@ void DeviceRequest::componentComplete()
         m_status = outcome.status;
         m_text = outcome.text;
         m_image = outcome.image;
+        m_errorMessage = outcome.errorMessage;
         emit finished();
     });
 }

@@ -17,8 +17,10 @@ class DeviceRequest : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Kind kind MEMBER m_kind)
     Q_PROPERTY(ApiClient *api MEMBER m_api)
     Q_PROPERTY(Status status READ status NOTIFY finished)
-    /// The result, or the failure in its printed form.
+    /// The result: the registration message, the device code or the logo's web address.
     Q_PROPERTY(QString text READ text NOTIFY finished)
+    /// The failure in its printed form, once the status is Failed.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY finished)
     /// The logo, once loaded.
     Q_PROPERTY(QImage image READ image NOTIFY finished)
 
@@ -37,6 +39,7 @@ public:
 
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QString text() const { return m_text; }
+    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QImage image() const { return m_image; }
 
     void classBegin() override {}
@@ -50,5 +53,6 @@ private:
     ApiClient *m_api = nullptr;
     Status m_status = Status::Running;
     QString m_text;
+    QString m_errorMessage;
     QImage m_image;
 };

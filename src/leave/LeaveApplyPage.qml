@@ -2,18 +2,17 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Pellum
 
 // The leave application form: two dates from the pickers and a reason. The form hears only the
-// states the leave controller emits while it is shown: it waits once the application is under
-// way, returns to the requests on success and comes back, entries kept, after a failure.
+// outcome of its own application: it waits from the press of "Apply" until that outcome, returns
+// to the requests on success and comes back, entries kept, after a failure.
 Item {
     id: leaveApplyScreen
 
     objectName: "leaveApplyScreen"
 
-    /// True while the application is under way.
+    /// True from the press of "Apply" until the application's outcome.
     property bool waiting: false
 
     function applyLeave() {
@@ -22,7 +21,8 @@ Item {
             App.toasts.error("Please enter reason for leave.")
             return
         }
-        App.leaveBloc().applyLeave(form.startDateTime(), form.endDateTime(), false, false, reasonField.text)
+        waiting = true
+        App.leave.applyLeave(form.startDateTime(), form.endDateTime(), false, false, reasonField.text)
     }
 
     LeaveApplyForm {
@@ -30,22 +30,16 @@ Item {
     }
 
     Connections {
-        target: App.leaveBloc()
+        target: App.leave
+        enabled: leaveApplyScreen.waiting
 
-        function onStateChanged(state: var) {
-            switch (state.type) {
-            case "LeaveApplying":
-                leaveApplyScreen.waiting = true
-                break
-            case "LeaveApplied":
-                App.toasts.success("Leave applied successfully.")
-                App.router.go("leave-requests")
-                break
-            case "LeaveError":
-                App.toasts.error("Leave error: " + String(state.message))
-                leaveApplyScreen.waiting = false
-                break
-            }
+        function onApplied() {
+            App.toasts.success("Leave applied successfully.")
+            App.router.go("leave-requests")
+        }
+        function onApplicationFailed(message: string) {
+            App.toasts.error("Leave error: " + message)
+            leaveApplyScreen.waiting = false
         }
     }
 
@@ -245,134 +239,5 @@ Item {
         lastDate: form.lastEndDate
         onPicked: date => form.pickEndDate(date)
         onClosed: endDateField.forceActiveFocus()
-    }
-
-    // The outlined border with its label: resting inside the field, or floating in a gap of the
-    // top edge once the field has a value or the focus.
-    component FieldOutline: Item {
-        id: outline
-
-        required property string label
-        required property bool floating
-        required property bool focused
-        property real restingX: 16
-        property real restingCentreY: height / 2
-
-        readonly property real radius: Theme.textFieldRadius
-        readonly property real stroke: focused ? 2 : 1
-        readonly property real inset: stroke / 2
-        readonly property real floatingScale: Theme.bodySmall.font.pixelSize / Theme.bodyLarge.font.pixelSize
-        readonly property real gapStart: radius
-        readonly property real gapEnd: floating ? gapStart + 4 + labelText.implicitWidth * floatingScale + 4
-                                                : gapStart
-
-        implicitWidth: 200
-        implicitHeight: 56
-
-        Shape {
-            anchors.fill: parent
-            // Shapes are drawn without antialiasing; multisampling smooths the rounded corners.
-            layer.enabled: true
-            layer.samples: 4
-
-            ShapePath {
-                strokeColor: outline.focused ? Theme.primary : Theme.outline
-                strokeWidth: outline.stroke
-                fillColor: "transparent"
-                startX: outline.gapEnd
-                startY: outline.inset
-
-                PathLine { x: outline.width - outline.radius; y: outline.inset }
-                PathArc {
-                    x: outline.width - outline.inset; y: outline.radius
-                    radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-                }
-                PathLine { x: outline.width - outline.inset; y: outline.height - outline.radius }
-                PathArc {
-                    x: outline.width - outline.radius; y: outline.height - outline.inset
-                    radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-                }
-                PathLine { x: outline.radius; y: outline.height - outline.inset }
-                PathArc {
-                    x: outline.inset; y: outline.height - outline.radius
-                    radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-                }
-                PathLine { x: outline.inset; y: outline.radius }
-                PathArc {
-                    x: outline.radius; y: outline.inset
-                    radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-                }
-                PathLine { x: outline.gapStart; y: outline.inset }
-            }
-        }
-
-        Text {
-            id: labelText
-
-            x: outline.floating ? outline.gapStart + 4 : outline.restingX
-            y: (outline.floating ? 0 : outline.restingCentreY) - height / 2
-            transformOrigin: Item.Left
-            scale: outline.floating ? outline.floatingScale : 1
-            text: outline.label
-            font.family: Theme.bodyLarge.font.family
-            font.pixelSize: Theme.bodyLarge.font.pixelSize
-            font.letterSpacing: Theme.bodyLarge.font.letterSpacing
-            color: outline.focused ? Theme.primary : Theme.onSurfaceVariant
-            // The field itself carries the label as its accessible name.
-            Accessible.ignored: true
-
-            Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-            Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-        }
-    }
-
-    // A date shown in an outlined field with a calendar icon; only its picker changes it.
-    component DateField: TextField {
-        id: dateField
-
-        required property string label
-
-        /// A click, Enter or Space asks for the picker.
-        signal openRequested
-
-        readOnly: true
-        selectByMouse: false
-        leftPadding: 12 + 24 + 16
-        rightPadding: 16
-        topPadding: 16
-        bottomPadding: 16
-        font.family: Theme.bodyLarge.font.family
-        font.pixelSize: Theme.bodyLarge.font.pixelSize
-        font.letterSpacing: Theme.bodyLarge.font.letterSpacing
-        color: Theme.onSurface
-        Accessible.name: label
-        Accessible.readOnly: true
-        Accessible.onPressAction: dateField.openRequested()
-        Keys.onReturnPressed: openRequested()
-        Keys.onEnterPressed: openRequested()
-        Keys.onSpacePressed: openRequested()
-
-        background: FieldOutline {
-            label: dateField.label
-            floating: true
-            focused: dateField.activeFocus
-        }
-
-        AppIcon {
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
-            name: "event"
-            color: Theme.onSurfaceVariant
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                dateField.forceActiveFocus()
-                dateField.openRequested()
-            }
-        }
     }
 }

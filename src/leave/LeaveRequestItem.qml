@@ -8,8 +8,10 @@ Item {
 
     objectName: "leaveRequestItem"
 
-    /// fromDate, toDate, remark and status, as texts.
-    required property var leaveRequest
+    required property string fromDate
+    required property string toDate
+    required property string remark
+    required property string status
 
     // The card's margin, which also keeps consecutive cards apart.
     readonly property int margin: 4
@@ -51,7 +53,7 @@ Item {
                     Layout.fillWidth: true
                     textStyle: Theme.bodyLarge
                     wrapMode: Text.Wrap
-                    text: leaveRequestItem.leaveRequest.fromDate + "-" + leaveRequestItem.leaveRequest.toDate
+                    text: leaveRequestItem.fromDate + "-" + leaveRequestItem.toDate
                 }
 
                 ThemedText {
@@ -60,7 +62,7 @@ Item {
                     textStyle: Theme.bodyMedium
                     color: Theme.onSurfaceVariant
                     wrapMode: Text.Wrap
-                    text: leaveRequestItem.leaveRequest.remark
+                    text: leaveRequestItem.remark
                 }
 
                 Item {
@@ -69,7 +71,7 @@ Item {
             }
 
             StatusChip {
-                status: leaveRequestItem.leaveRequest.status
+                status: leaveRequestItem.status
             }
         }
     }

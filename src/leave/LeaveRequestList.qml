@@ -11,8 +11,7 @@ Item {
 
     objectName: "leaveRequestsList"
 
-    /// The rows as the leave controller shows them: fromDate, toDate, remark, status.
-    required property var leaveRequests
+    required property LeaveRequestModel leaveRequests
 
     ColumnLayout {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -55,10 +54,7 @@ Item {
             Accessible.name: "My Leave Requests"
 
             delegate: LeaveRequestItem {
-                required property var modelData
-
                 width: ListView.view.width
-                leaveRequest: modelData
             }
         }
     }

@@ -6,23 +6,17 @@ import QtQuick.Layouts
 import Pellum
 
 // The employee's leave requests. Every build of the page asks for the list, and so does every
-// change of the window's size; the state view alone follows the leave controller, so a new state
+// change of the window's size; the status view alone follows the leave controller, so a new status
 // never makes the page ask again.
 Item {
     id: leaveRequestsScreen
 
     objectName: "leaveRequestsScreen"
 
-    readonly property var leaveState: App.leaveBloc().state
-
-    function load() {
-        App.leaveBloc().loadLeaveRequests("api/employee/leave-requests")
-    }
-
-    Component.onCompleted: load()
+    Component.onCompleted: App.leave.loadLeaveRequests()
 
     WindowResizeWatcher {
-        onResized: leaveRequestsScreen.load()
+        onResized: App.leave.loadLeaveRequests()
     }
 
     Backdrop {
@@ -39,14 +33,14 @@ Item {
                 Loader {
                     anchors.fill: parent
                     sourceComponent: {
-                        switch (leaveRequestsScreen.leaveState.type) {
-                        case "LeaveLoading":
+                        switch (App.leave.status) {
+                        case LeaveController.Loading:
                             return loadingContent
-                        case "LeaveLoaded":
+                        case LeaveController.Loaded:
                             return loadedContent
-                        case "LeaveError":
+                        case LeaveController.Error:
                             return errorContent
-                        case "LeaveApplied":
+                        case LeaveController.Applied:
                             return appliedContent
                         default:
                             return null
@@ -82,7 +76,7 @@ Item {
         id: loadedContent
 
         LeaveRequestList {
-            leaveRequests: leaveRequestsScreen.leaveState.leaveRequests ?? []
+            leaveRequests: App.leave.requests
         }
     }
 
@@ -90,7 +84,7 @@ Item {
         id: errorContent
 
         ErrorMessage {
-            text: leaveRequestsScreen.leaveState.message ?? ""
+            text: App.leave.errorMessage
         }
     }
 

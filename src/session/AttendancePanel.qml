@@ -10,8 +10,8 @@ ColumnLayout {
 
     objectName: "attendanceScreen"
 
-    /// The employee as the controller shows it: name, code, designation (each text or null), isCheckedIn.
-    required property var employee
+    /// The session whose employee is shown.
+    required property SessionController session
 
     /// Either attendance button was pressed.
     signal attendanceRequested
@@ -56,7 +56,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textStyle: Theme.headlineMedium
-        text: attendanceScreen.employee.name ?? ""
+        text: attendanceScreen.session.employeeName
     }
 
     ThemedText {
@@ -66,7 +66,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         textStyle: Theme.bodyMedium
         // An absent part shows as nothing; the separator stays so the line keeps its form.
-        text: (attendanceScreen.employee.code ?? "") + " - " + (attendanceScreen.employee.designation ?? "")
+        text: attendanceScreen.session.employeeCode + " - " + attendanceScreen.session.employeeDesignation
     }
 
     Item {
@@ -91,7 +91,7 @@ ColumnLayout {
                 text: "Check In"
                 iconName: "login"
                 roundedLeft: true
-                enabled: !attendanceScreen.employee.isCheckedIn
+                enabled: !attendanceScreen.session.checkedIn
                 onClicked: attendanceScreen.attendanceRequested()
             }
 
@@ -101,7 +101,7 @@ ColumnLayout {
                 iconName: "logout"
                 roundedLeft: false
                 textColor: Theme.error
-                enabled: attendanceScreen.employee.isCheckedIn === true
+                enabled: attendanceScreen.session.checkedIn
                 onClicked: attendanceScreen.attendanceRequested()
             }
         }

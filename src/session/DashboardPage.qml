@@ -4,14 +4,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pellum
 
-// The logged-in employee's screen. It owns no state: it redraws from the employee controller's
-// current state, whatever screen caused the change.
+// The logged-in employee's screen. It owns no state: it redraws from the session's current
+// status, whatever screen caused the change.
 Item {
     id: dashboardScreen
 
     objectName: "dashboardScreen"
-
-    readonly property var employeeState: App.employeeBloc().state
 
     Backdrop {
         anchors.fill: parent
@@ -31,18 +29,18 @@ Item {
 
                     anchors.fill: parent
                     sourceComponent: {
-                        switch (dashboardScreen.employeeState.type) {
-                        case "EmployeeLoaded":
+                        switch (App.session.status) {
+                        case SessionController.LoggedIn:
                             return loadedContent
-                        case "AttendanceMarked":
+                        case SessionController.AttendanceMarked:
                             return markedContent
-                        case "EmployeeUnAuthenticated":
+                        case SessionController.LoggedOut:
                             return unauthenticatedContent
-                        case "EmployeeError":
+                        case SessionController.Error:
                             return errorContent
-                        case "EmployeeLoading":
+                        case SessionController.Loading:
                             return loadingContent
-                        case "MarkingAttendance":
+                        case SessionController.MarkingAttendance:
                             return markingContent
                         default:
                             return null
@@ -57,7 +55,7 @@ Item {
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     onClicked: {
-                        App.employeeBloc().logout()
+                        App.session.logout()
                         App.router.pop()
                     }
                 }
@@ -92,8 +90,8 @@ Item {
 
                 AttendancePanel {
                     width: parent.width
-                    employee: dashboardScreen.employeeState
-                    onAttendanceRequested: App.employeeBloc().markAttendance()
+                    session: App.session
+                    onAttendanceRequested: App.session.markAttendance()
                 }
 
                 Item {
@@ -147,7 +145,7 @@ Item {
         id: errorContent
 
         ErrorMessage {
-            text: dashboardScreen.employeeState.message ?? ""
+            text: App.session.errorMessage
         }
     }
 

@@ -5,15 +5,15 @@ import QtQuick.Layouts
 import Pellum
 
 // The terminal's home: an employee types code and PIN and proceeds. The screen stays beneath the
-// dashboard and follows every state the employee controller emits from now on, so a failure
-// anywhere in the session also shows here as a toast.
+// dashboard and hears every failure of the session from now on, so a failure anywhere in the
+// session also shows here as a toast.
 Item {
     id: loginScreen
 
     objectName: "loginScreen"
 
     /// True while a login (or a logout) is under way.
-    property bool waiting: false
+    readonly property bool waiting: App.session.status === SessionController.Loading
 
     function proceed() {
         if (codeField.text.length === 0) {
@@ -24,32 +24,17 @@ Item {
             App.toasts.error("Enter your pin.")
             return
         }
-        App.employeeBloc().login(codeField.text, pinField.text)
+        App.session.login(codeField.text, pinField.text)
         // Emptied at once, so the next person never finds a PIN in the field.
         codeField.clear()
         pinField.clear()
     }
 
     Connections {
-        target: App.employeeBloc()
+        target: App.session
 
-        function onStateChanged(state: var) {
-            switch (state.type) {
-            case "EmployeeLoaded":
-                App.router.go("dashboard")
-                loginScreen.waiting = false
-                break
-            case "EmployeeError":
-                App.toasts.error(String(state.message ?? null))
-                loginScreen.waiting = false
-                break
-            case "EmployeeLoading":
-                loginScreen.waiting = true
-                break
-            default:
-                loginScreen.waiting = false
-            }
-        }
+        function onLoggedIn() { App.router.go("dashboard") }
+        function onFailed(message: string) { App.toasts.error(message) }
     }
 
     Backdrop {

@@ -20,10 +20,10 @@ class AppWindow {
 public:
     explicit AppWindow(const QString &baseUrl);
 
-    [[nodiscard]] MyApp &app() { return m_app; }
+    [[nodiscard]] App &app() { return m_app; }
     [[nodiscard]] QQuickWindow &window() { return *m_window; }
     [[nodiscard]] Router &router() { return *m_app.router(); }
-    [[nodiscard]] EmployeeBloc &employeeBloc() { return *m_app.employeeBloc(); }
+    [[nodiscard]] SessionController &session() { return *m_app.session(); }
 
     /// The visible item named `objectName` (on the top page, or over it such as a toast), or null.
     [[nodiscard]] QQuickItem *find(const QString &objectName) const;
@@ -39,7 +39,7 @@ public:
     bool type(const QString &objectName, const QString &text);
 
 private:
-    MyApp m_app;
+    App m_app;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include "store/storage_repository.h"
 #include "support/await_task.h"
 
+#include <QMetaEnum>
+
 namespace test {
 
 void BackendTest::storeDeviceCode(const QString &code)
@@ -30,12 +32,16 @@ std::unique_ptr<ApiClient> apiClientFor(const QString &baseUrl)
                                        storedValue(StorageKeys::deviceCode));
 }
 
-QStringList stateTypes(const QSignalSpy &spy)
+QStringList statusNames(const QSignalSpy &spy)
 {
-    QStringList types;
-    for (const QList<QVariant> &emission : spy)
-        types << emission.at(0).toMap().value(QStringLiteral("type")).toString();
-    return types;
+    QStringList names;
+    for (const QList<QVariant> &emission : spy) {
+        const QVariant &status = emission.at(0);
+        const QMetaObject *controller = status.metaType().metaObject();
+        const QMetaEnum statuses = controller->enumerator(controller->indexOfEnumerator("Status"));
+        names << QString::fromLatin1(statuses.valueToKey(status.toInt()));
+    }
+    return names;
 }
 
 } // namespace test

@@ -34,7 +34,7 @@ protected slots:
 /// An API client for `baseUrl` that reads the token and device code from the per-user store.
 [[nodiscard]] std::unique_ptr<ApiClient> apiClientFor(const QString &baseUrl);
 
-/// The `type` of every state a controller emitted, in order.
-[[nodiscard]] QStringList stateTypes(const QSignalSpy &spy);
+/// The name of every status a controller announced on `spy` (its statusChanged), in order.
+[[nodiscard]] QStringList statusNames(const QSignalSpy &spy);
 
 } // namespace test

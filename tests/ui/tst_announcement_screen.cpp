@@ -61,11 +61,6 @@ class TestAnnouncementScreen : public test::BackendTest {
         }));
     }
 
-    static QString announcementState(test::AppWindow &w)
-    {
-        return w.app().announcementBloc()->stateMap().value(QStringLiteral("type")).toString();
-    }
-
     static void settle(test::AppWindow &w)
     {
         QQuickItem *stack = w.find(QStringLiteral("pageStack"));
@@ -78,15 +73,15 @@ class TestAnnouncementScreen : public test::BackendTest {
     {
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         m_server->answer("GET", announcementsPath, answer);
-        w.employeeBloc().login(QStringLiteral("1023"), QStringLiteral("1234"));
+        w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
         QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
         settle(w);
-        const QSignalSpy states(w.app().announcementBloc(), &AnnouncementBloc::stateChanged);
+        const QSignalSpy states(w.app().announcements(), &AnnouncementsController::statusChanged);
         QVERIFY(w.click(QStringLiteral("announcementsButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/announcements"));
         // Built, and asking at once (the answer may already be in by the time the click returns).
         QTRY_COMPARE(states.size(), 2);
-        QCOMPARE(test::stateTypes(states).first(), QStringLiteral("AnnouncementLoading"));
+        QCOMPARE(test::statusNames(states).first(), QStringLiteral("Loading"));
         settle(w);
     }
 
@@ -164,14 +159,13 @@ private slots:
         openAnnouncements(w, {200, announcements({"Holiday on Friday"})});
         QCOMPARE(loads(), 1);
         m_server->answer("GET", announcementsPath, {503, R"({"message": "Maintenance"})"});
-        QSignalSpy states(w.app().announcementBloc(), &BlocBase::stateChanged);
+        QSignalSpy states(w.app().announcements(), &AnnouncementsController::statusChanged);
 
         // A burst of size changes asks once.
         w.window().resize(1000, 700);
         w.window().resize(1100, 720);
         QTRY_COMPARE(states.size(), 2);
-        QCOMPARE(states.at(0).at(0).toMap().value(QStringLiteral("type")),
-                 QStringLiteral("AnnouncementLoading"));
+        QCOMPARE(test::statusNames(states).first(), QStringLiteral("Loading"));
         QCOMPARE(loads(), 2);
         QCOMPARE(w.text(QStringLiteral("errorMessageText")), QStringLiteral("Maintenance"));
     }

@@ -23,9 +23,9 @@ private slots:
         qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
         const test::TempStore store;
         const test::FakeServer server;
-        const MyApp root(server.baseUrl());
+        const App root(server.baseUrl());
 
-        const auto roots = const_cast<MyApp &>(root).engine().rootObjects();
+        const auto roots = const_cast<App &>(root).engine().rootObjects();
         QCOMPARE(roots.size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(roots.first());
         QVERIFY(window);
@@ -49,14 +49,14 @@ private slots:
                       {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
         server.answer("POST", "/logout", {200, "{}"});
         test::AppWindow w(server.baseUrl());
-        w.employeeBloc().login(QStringLiteral("E1"), QStringLiteral("1"));
-        QTRY_VERIFY(w.employeeBloc().isLoggedIn());
+        w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_VERIFY(w.session().isLoggedIn());
 
         // As after a leave application: the requests page sits right on the login screen.
         w.router().go(QStringLiteral("leave-requests"));
         w.router().pop();
         QCOMPARE(w.router().location(), QStringLiteral("/"));
-        QTRY_VERIFY(!w.employeeBloc().isLoggedIn());
+        QTRY_VERIFY(!w.session().isLoggedIn());
         QTRY_COMPARE(test::await(StorageRepository().getToken()), std::nullopt);
         const auto requests = server.requests();
         QVERIFY(std::any_of(requests.cbegin(), requests.cend(),

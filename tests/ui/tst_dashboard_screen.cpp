@@ -121,7 +121,7 @@ private slots:
             checkedIn ? QStringLiteral("checkInButton") : QStringLiteral("checkOutButton");
         QVERIFY(w.click(disabledButton));
         accessible(disabledButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(w.employeeBloc().stateMap().value(QStringLiteral("type")), QStringLiteral("EmployeeLoaded"));
+        QCOMPARE(w.session().status(), SessionController::Status::LoggedIn);
         QVERIFY(pathsOf(*m_server, "POST") == QStringList{QStringLiteral("/api/login")});
     }
 
@@ -248,7 +248,7 @@ private slots:
         test::AppWindow w(m_server->baseUrl());
         logIn(w, notCheckedIn);
 
-        w.employeeBloc().logout();
+        w.session().logout();
         QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")), QStringLiteral("Loading your details..."));
         QTRY_COMPARE(w.text(QStringLiteral("errorMessageText")),
                      QStringLiteral("You are not authorized. Please login."));

@@ -1,5 +1,5 @@
-#include "store/storage_repository.h"
 #include "device/device_request.h"
+#include "store/storage_repository.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"

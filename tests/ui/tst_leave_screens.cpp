@@ -1,5 +1,5 @@
-#include "store/storage_repository.h"
 #include "components/clock.h"
+#include "store/storage_repository.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"
@@ -78,10 +78,7 @@ class TestLeaveScreens : public test::BackendTest {
         return bodies;
     }
 
-    static QString leaveState(test::AppWindow &w)
-    {
-        return w.app().leaveBloc()->stateMap().value(QStringLiteral("type")).toString();
-    }
+    static LeaveController::Status leaveStatus(test::AppWindow &w) { return w.app().leave()->status(); }
 
     // Waits until the page transition has ended, so that items stand where they will be clicked.
     static void settle(test::AppWindow &w)
@@ -95,7 +92,7 @@ class TestLeaveScreens : public test::BackendTest {
     void logIn(test::AppWindow &w)
     {
         m_server->answer("POST", "/api/login", {200, loginAnswer});
-        w.employeeBloc().login(QStringLiteral("1023"), QStringLiteral("1234"));
+        w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
         QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
         settle(w);
     }
@@ -106,8 +103,8 @@ class TestLeaveScreens : public test::BackendTest {
         m_server->answer("GET", leaveListPath, answer);
         logIn(w);
         w.router().push(QStringLiteral("leave-requests"));
-        QTRY_VERIFY(leaveState(w) == QLatin1String("LeaveLoaded") ||
-                    leaveState(w) == QLatin1String("LeaveError"));
+        QTRY_VERIFY(leaveStatus(w) == LeaveController::Status::Loaded ||
+                    leaveStatus(w) == LeaveController::Status::Error);
         settle(w);
     }
 
@@ -121,7 +118,7 @@ class TestLeaveScreens : public test::BackendTest {
         settle(w);
         // The new requests page beneath the form has asked for the list again.
         QTRY_COMPARE(requestCount("GET", leaveListPath), 2);
-        QTRY_COMPARE(leaveState(w), QStringLiteral("LeaveLoaded"));
+        QTRY_COMPARE(leaveStatus(w), LeaveController::Status::Loaded);
     }
 
     // Opens a date picker from its field and waits until it has finished opening.
@@ -293,14 +290,13 @@ private slots:
         test::AppWindow w(m_server->baseUrl());
         openRequests(w, {200, leaveList(leaveRow("2024-03-07", "", "First", "approved"))});
         QCOMPARE(requestCount("GET", leaveListPath), 1);
-        QSignalSpy states(w.app().leaveBloc(), &BlocBase::stateChanged);
+        QSignalSpy states(w.app().leave(), &LeaveController::statusChanged);
 
         // A burst of size changes asks once.
         w.window().resize(1000, 700);
         w.window().resize(1100, 720);
         QTRY_COMPARE(states.size(), 2);
-        QCOMPARE(states.at(0).at(0).toMap().value(QStringLiteral("type")), QStringLiteral("LeaveLoading"));
-        QCOMPARE(states.at(1).at(0).toMap().value(QStringLiteral("type")), QStringLiteral("LeaveLoaded"));
+        QCOMPARE(test::statusNames(states), (QStringList{"Loading", "Loaded"}));
         QCOMPARE(requestCount("GET", leaveListPath), 2);
         QCOMPARE(w.text(QStringLiteral("leaveRequestRemark")), QStringLiteral("First"));
     }
@@ -502,7 +498,7 @@ private slots:
 
         if (reason.isEmpty()) {
             QCOMPARE(w.app().toasts()->titles(), QStringList{"Please enter reason for leave."});
-            QCOMPARE(leaveState(w), QStringLiteral("LeaveLoaded"));
+            QCOMPARE(leaveStatus(w), LeaveController::Status::Loaded);
             QVERIFY(w.shows(QStringLiteral("leaveApplyForm")));
             QVERIFY(applications().isEmpty());
             return;
@@ -591,9 +587,7 @@ private slots:
         QCOMPARE(w.router().location(), QStringLiteral("/"));
         QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
         QTRY_COMPARE(requestCount("POST", "/logout"), 1);
-        QTRY_VERIFY(w.employeeBloc().stateMap().value(QStringLiteral("type")) !=
-                    QLatin1String("EmployeeLoaded"));
-        QVERIFY(!w.employeeBloc().isLoggedIn());
+        QVERIFY(!w.session().isLoggedIn());
     }
 };
 

@@ -32,11 +32,6 @@ QList<QJsonObject> loginBodies(const test::FakeServer &server)
     return bodies;
 }
 
-QString stateType(test::AppWindow &w)
-{
-    return w.employeeBloc().stateMap().value(QStringLiteral("type")).toString();
-}
-
 // Every node of the window's accessibility tree, depth first.
 void visitAccessible(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit)
 {
@@ -103,7 +98,7 @@ private slots:
         QVERIFY(w.click(QStringLiteral("loginProceedButton")));
 
         QCOMPARE(w.app().toasts()->titles(), QStringList{toast});
-        QCOMPARE(stateType(w), QStringLiteral("EmployeeInitial"));
+        QCOMPARE(w.session().status(), SessionController::Status::Initial);
         QVERIFY(!w.shows(QStringLiteral("loginWaiting")));
         // What was typed stays for the person to complete.
         QCOMPARE(w.text(QStringLiteral("loginCodeField")), code);
@@ -166,7 +161,7 @@ private slots:
 
         // A late answer ends the login before the application goes away.
         test::answerHeldRequests(silent);
-        QTRY_COMPARE(stateType(w), QStringLiteral("EmployeeError"));
+        QTRY_COMPARE(w.session().status(), SessionController::Status::Error);
         QVERIFY(w.shows(QStringLiteral("loginForm")));
     }
 
@@ -232,7 +227,7 @@ private slots:
 
         QTest::keyClick(&w.window(), Qt::Key(key));
 
-        QCOMPARE(stateType(w), QStringLiteral("EmployeeInitial"));
+        QCOMPARE(w.session().status(), SessionController::Status::Initial);
         QVERIFY(w.app().toasts()->titles().isEmpty());
         QCOMPARE(w.text(QStringLiteral("loginPinField")), QStringLiteral("1234"));
     }

@@ -1,8 +1,8 @@
 #include "app.h"
-#include "store/storage_repository.h"
 #include "components/clock.h"
-#include "device/device_request.h"
 #include "components/toast_model.h"
+#include "device/device_request.h"
+#include "store/storage_repository.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"
@@ -95,7 +95,7 @@ private:
     // The store of the whole run; tests that need a particular store make their own over it.
     test::TempStore m_store;
     test::FakeServer m_server;
-    std::unique_ptr<MyApp> m_app;
+    std::unique_ptr<App> m_app;
 
     [[nodiscard]] QQmlEngine &engine() { return m_app->engine(); }
 
@@ -142,7 +142,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { m_app = std::make_unique<MyApp>(m_server.baseUrl()); }
+    void initTestCase() { m_app = std::make_unique<App>(m_server.baseUrl()); }
 
     void clockDrawsAtOnceAndFollowsTheTick_data()
     {

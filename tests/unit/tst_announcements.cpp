@@ -1,5 +1,5 @@
-#include "announcements/announcement_bloc.h"
 #include "announcements/announcement_repository.h"
+#include "announcements/announcements_controller.h"
 #include "store/storage_repository.h"
 
 #include "support/await_task.h"
@@ -80,36 +80,34 @@ private slots:
         QTest::addColumn<bool>("registered");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("message");
         QTest::newRow("a list") << true << 200 << QByteArray::fromStdString(answerWith({notice("A")}))
-                                << "AnnouncementLoaded"
+                                << "Loaded"
                                 << "";
-        QTest::newRow("empty list") << true << 200 << QByteArray(R"({"announcements":[]})")
-                                    << "AnnouncementError"
+        QTest::newRow("empty list") << true << 200 << QByteArray(R"({"announcements":[]})") << "Error"
                                     << "No announcement.";
-        QTest::newRow("no device code") << false << 200 << QByteArray() << "AnnouncementError"
+        QTest::newRow("no device code") << false << 200 << QByteArray() << "Error"
                                         << "Please register this device.";
-        QTest::newRow("object without message")
-            << true << 500 << QByteArray(R"({"error":"x"})") << "AnnouncementError"
-            << "The server refused the request without saying why.";
+        QTest::newRow("object without message") << true << 500 << QByteArray(R"({"error":"x"})") << "Error"
+                                                << "The server refused the request without saying why.";
     }
     void controllerOutcomes()
     {
         QFETCH(bool, registered);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(QString, type);
+        QFETCH(QString, outcome);
         QFETCH(QString, message);
         if (registered)
             storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
-        AnnouncementBloc bloc{AnnouncementRepository(*m_api)};
-        QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
-        bloc.loadAnnouncements();
+        AnnouncementsController controller{AnnouncementRepository(*m_api)};
+        QSignalSpy spy(&controller, &AnnouncementsController::statusChanged);
+        controller.loadAnnouncements();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"AnnouncementLoading", type}));
-        QCOMPARE(bloc.stateMap().value(QStringLiteral("message")).toString(), message);
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", outcome}));
+        QCOMPARE(controller.errorMessage(), message);
     }
 
     void newestListIsShown()
@@ -119,33 +117,33 @@ private slots:
         m_server->answer(
             "GET", "/api/announcements",
             {200, answerWith({notice("First")}), "application/json", std::chrono::milliseconds(100)});
-        AnnouncementBloc bloc{AnnouncementRepository(*m_api)};
-        QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
-        bloc.loadAnnouncements();
+        AnnouncementsController controller{AnnouncementRepository(*m_api)};
+        QSignalSpy spy(&controller, &AnnouncementsController::statusChanged);
+        controller.loadAnnouncements();
         QTRY_COMPARE(m_server->requests().size(), size_t(1));
         m_server->answer(
             "GET", "/api/announcements",
             {200, answerWith({notice("Second")}), "application/json", std::chrono::milliseconds(300)});
-        bloc.loadAnnouncements();
+        controller.loadAnnouncements();
         QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(test::stateTypes(spy),
-                 (QStringList{"AnnouncementLoading", "AnnouncementLoaded", "AnnouncementLoaded"}));
-        const QVariantList shown = bloc.stateMap().value(QStringLiteral("announcements")).toList();
-        QCOMPARE(shown.at(0).toMap().value(QStringLiteral("title")), QStringLiteral("Second"));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Loaded", "Loaded"}));
+        const AnnouncementModel &shown = *controller.announcements();
+        QCOMPARE(shown.rowCount(), 1);
+        QCOMPARE(shown.data(shown.index(0), AnnouncementModel::TitleRole), QStringLiteral("Second"));
     }
 
     void equalErrorsAreEmittedOnce()
     {
         storeDeviceCode();
         m_server->answer("GET", "/api/announcements", {503, R"({"message":"Maintenance"})"});
-        AnnouncementBloc bloc{AnnouncementRepository(*m_api)};
-        QSignalSpy spy(&bloc, &AnnouncementBloc::stateChanged);
-        bloc.loadAnnouncements();
-        bloc.loadAnnouncements();
+        AnnouncementsController controller{AnnouncementRepository(*m_api)};
+        QSignalSpy spy(&controller, &AnnouncementsController::statusChanged);
+        controller.loadAnnouncements();
+        controller.loadAnnouncements();
         QTRY_COMPARE(m_server->requests().size(), size_t(2));
         QTRY_COMPARE(spy.count(), 2);
         QTest::qWait(50);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"AnnouncementLoading", "AnnouncementError"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Error"}));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "leave/leave_bloc.h"
+#include "leave/leave_controller.h"
 #include "leave/leave_request_repository.h"
 #include "store/storage_repository.h"
 
@@ -15,8 +15,6 @@ using test::await;
 using test::outcomeOf;
 
 namespace {
-
-const QString listPath = QStringLiteral("api/employee/leave-requests");
 
 QDateTime day(int year, int month, int dayOfMonth)
 {
@@ -196,17 +194,21 @@ private slots:
         storeDeviceCode();
         m_server->answer("GET", "/api/employee/leave-requests", {404, ""});
         m_server->answer("POST", "/api/employee/apply-leave", {201, "{}"});
-        LeaveBloc bloc{LeaveRequestRepository(*m_api)};
-        QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
+        LeaveController leave{LeaveRequestRepository(*m_api)};
+        QSignalSpy spy(&leave, &LeaveController::statusChanged);
+        QSignalSpy applied(&leave, &LeaveController::applied);
+        QSignalSpy applicationFailures(&leave, &LeaveController::applicationFailed);
 
-        bloc.loadLeaveRequests(listPath);
+        leave.loadLeaveRequests();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(bloc.stateMap().value(QStringLiteral("message")), QStringLiteral("No leave request found."));
+        QCOMPARE(leave.errorMessage(), QStringLiteral("No leave request found."));
+        // A failing load is not the form's failure.
+        QCOMPARE(applicationFailures.count(), 0);
 
-        bloc.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
+        leave.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
         QTRY_COMPARE(spy.count(), 4);
-        QCOMPARE(test::stateTypes(spy),
-                 (QStringList{"LeaveLoading", "LeaveError", "LeaveApplying", "LeaveApplied"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Error", "Applying", "Applied"}));
+        QCOMPARE(applied.count(), 1);
         // An application does not reload the list.
         QTest::qWait(50);
         QCOMPARE(spy.count(), 4);
@@ -216,25 +218,29 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("GET", "/api/employee/leave-requests", {200, R"({"leave_requests":{"data":[]}})"});
-        LeaveBloc bloc{LeaveRequestRepository(*m_api)};
-        QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
-        bloc.loadLeaveRequests(listPath);
-        bloc.loadLeaveRequests(listPath);
+        LeaveController leave{LeaveRequestRepository(*m_api)};
+        QSignalSpy spy(&leave, &LeaveController::statusChanged);
+        leave.loadLeaveRequests();
+        leave.loadLeaveRequests();
         QTRY_COMPARE(m_server->requests().size(), size_t(2));
         QTRY_COMPARE(spy.count(), 2);
         QTest::qWait(50);
         // One loading state; the second empty list equals the first and is dropped.
-        QCOMPARE(test::stateTypes(spy), (QStringList{"LeaveLoading", "LeaveLoaded"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Loaded"}));
 
         m_server->answer(
             "GET", "/api/employee/leave-requests",
             {200, R"({"leave_requests":{"data":[{"from_date":"2024-03-07","remark":"a","status":"x"}]}})"});
         spy.clear();
-        bloc.loadLeaveRequests(listPath);
-        bloc.loadLeaveRequests(listPath);
+        leave.loadLeaveRequests();
+        leave.loadLeaveRequests();
         // Lists of different records are different states: both arrive.
         QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"LeaveLoading", "LeaveLoaded", "LeaveLoaded"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Loaded", "Loaded"}));
+        const LeaveRequestModel &rows = *leave.requests();
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.data(rows.index(0), LeaveRequestModel::FromDateRole), QStringLiteral("07-03-2024"));
+        QCOMPARE(rows.data(rows.index(0), LeaveRequestModel::RemarkRole), QStringLiteral("a"));
     }
 
     void controllerFailures_data()
@@ -256,14 +262,17 @@ private slots:
         QFETCH(QString, message);
         storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
-        LeaveBloc bloc{LeaveRequestRepository(*m_api)};
-        QSignalSpy spy(&bloc, &LeaveBloc::stateChanged);
-        bloc.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
+        LeaveController leave{LeaveRequestRepository(*m_api)};
+        QSignalSpy spy(&leave, &LeaveController::statusChanged);
+        QSignalSpy applicationFailures(&leave, &LeaveController::applicationFailed);
+        leave.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"LeaveApplying", "LeaveError"}));
-        QCOMPARE(bloc.stateMap().value(QStringLiteral("message")), message);
+        QCOMPARE(test::statusNames(spy), (QStringList{"Applying", "Error"}));
+        QCOMPARE(leave.errorMessage(), message);
+        QCOMPARE(applicationFailures.count(), 1);
+        QCOMPARE(applicationFailures.at(0).at(0), message);
         if (status != 500)
-            QCOMPARE(std::get<LeaveError>(bloc.state()).error.dump(), body.toStdString());
+            QCOMPARE(leave.errorMap().dump(), body.toStdString());
     }
 };
 

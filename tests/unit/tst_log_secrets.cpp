@@ -1,6 +1,6 @@
-#include "announcements/announcement_bloc.h"
-#include "session/employee_bloc.h"
-#include "leave/leave_bloc.h"
+#include "announcements/announcements_controller.h"
+#include "leave/leave_controller.h"
+#include "session/session_controller.h"
 
 #include "support/backend_test.h"
 
@@ -60,17 +60,17 @@ private slots:
         g_lines.clear();
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         {
-            EmployeeBloc session{*m_api};
-            QSignalSpy sessionStates(&session, &EmployeeBloc::stateChanged);
+            SessionController session{*m_api};
+            QSignalSpy sessionStates(&session, &SessionController::statusChanged);
             session.login(QStringLiteral("E-1023"), QString::fromLatin1(pin));
             QTRY_VERIFY(session.isLoggedIn());
-            LeaveBloc leave{LeaveRequestRepository(*m_api)};
-            QSignalSpy leaveStates(&leave, &LeaveBloc::stateChanged);
+            LeaveController leave{LeaveRequestRepository(*m_api)};
+            QSignalSpy leaveStates(&leave, &LeaveController::statusChanged);
             const QDateTime day(QDate(2026, 12, 18), QTime(0, 0));
             leave.applyLeave(day, day, false, false, QString::fromLatin1(remark));
-            leave.loadLeaveRequests(QString());
-            AnnouncementBloc announcements{AnnouncementRepository(*m_api)};
-            QSignalSpy announcementStates(&announcements, &AnnouncementBloc::stateChanged);
+            leave.loadLeaveRequests();
+            AnnouncementsController announcements{AnnouncementRepository(*m_api)};
+            QSignalSpy announcementStates(&announcements, &AnnouncementsController::statusChanged);
             announcements.loadAnnouncements();
             QTRY_VERIFY(leaveStates.count() >= 3 && announcementStates.count() >= 2);
             session.markAttendance();

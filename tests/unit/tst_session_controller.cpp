@@ -1,5 +1,5 @@
+#include "session/session_controller.h"
 #include "store/storage_repository.h"
-#include "session/employee_bloc.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -25,35 +25,35 @@ std::optional<QString> storedToken()
 
 } // namespace
 
-class TestEmployeeBloc : public test::BackendTest {
+class TestSessionController : public test::BackendTest {
     Q_OBJECT
 
 private slots:
     void startsInitialAndLoggedOut()
     {
-        const EmployeeBloc bloc{*m_api};
-        QVERIFY(std::holds_alternative<EmployeeInitial>(bloc.state()));
-        QCOMPARE(bloc.stateMap().value(QStringLiteral("type")), QStringLiteral("EmployeeInitial"));
-        QVERIFY(!bloc.isLoggedIn());
+        const SessionController session{*m_api};
+        QCOMPARE(session.status(), SessionController::Status::Initial);
+        QVERIFY(!session.isLoggedIn());
     }
 
     void loginLoadsTheEmployee()
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
-        EmployeeBloc bloc{*m_api};
-        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
-        bloc.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
+        SessionController session{*m_api};
+        QSignalSpy spy(&session, &SessionController::statusChanged);
+        session.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded"}));
-        QVERIFY(bloc.isLoggedIn());
-        QCOMPARE(std::get<EmployeeLoaded>(bloc.state()).employee->name(), QStringLiteral("Asha Rao"));
-        const QVariantMap shown = bloc.stateMap();
-        QCOMPARE(shown.value(QStringLiteral("name")), QStringLiteral("Asha Rao"));
-        QCOMPARE(shown.value(QStringLiteral("isCheckedIn")), true);
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "LoggedIn"}));
+        QVERIFY(session.isLoggedIn());
+        QCOMPARE(session.employee()->name(), QStringLiteral("Asha Rao"));
+        QCOMPARE(session.employeeName(), QStringLiteral("Asha Rao"));
+        QCOMPARE(session.employeeCode(), QStringLiteral("E-1023"));
+        QCOMPARE(session.employeeDesignation(), QString());
+        QVERIFY(session.checkedIn());
     }
 
-    void failuresBecomeErrorMaps_data()
+    void failuresBecomeErrors_data()
     {
         QTest::addColumn<bool>("registered");
         QTest::addColumn<bool>("reachable");
@@ -72,7 +72,7 @@ private slots:
             << true << false << 0 << QByteArray()
             << R"({"message":"Cannot reach the server. Check the network and try again."})";
     }
-    void failuresBecomeErrorMaps()
+    void failuresBecomeErrors()
     {
         QFETCH(bool, registered);
         QFETCH(bool, reachable);
@@ -84,13 +84,13 @@ private slots:
         m_server->answer("POST", "/api/login", {status, body.toStdString()});
         const auto api =
             test::apiClientFor(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl());
-        EmployeeBloc bloc{*api};
-        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
-        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        SessionController session{*api};
+        QSignalSpy spy(&session, &SessionController::statusChanged);
+        session.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
-        QCOMPARE(QString::fromStdString(std::get<EmployeeError>(bloc.state()).error.dump()), error);
-        QVERIFY(!bloc.isLoggedIn());
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Error"}));
+        QCOMPARE(QString::fromStdString(session.errorMap().dump()), error);
+        QVERIFY(!session.isLoggedIn());
     }
 
     void markingAttendanceLogsOut()
@@ -99,11 +99,11 @@ private slots:
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/api/employee/mark-attendance", {200, R"({"message":"Checked in"})"});
         m_server->answer("POST", "/logout", {500, "<html>"});
-        EmployeeBloc bloc{*m_api};
-        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
-        bloc.markAttendance();
+        SessionController session{*m_api};
+        QSignalSpy spy(&session, &SessionController::statusChanged);
+        session.markAttendance();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"MarkingAttendance", "AttendanceMarked"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"MarkingAttendance", "AttendanceMarked"}));
         QCOMPARE(storedToken(), std::nullopt);
         QCOMPARE(m_server->requests().size(), size_t(2));
     }
@@ -113,13 +113,12 @@ private slots:
         storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
         m_server->answer("POST", "/api/employee/mark-attendance", {404, "not json"});
-        EmployeeBloc bloc{*m_api};
-        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
-        bloc.markAttendance();
+        SessionController session{*m_api};
+        QSignalSpy spy(&session, &SessionController::statusChanged);
+        session.markAttendance();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"MarkingAttendance", "EmployeeError"}));
-        QCOMPARE(spy.at(1).at(0).toMap().value(QStringLiteral("message")),
-                 QStringLiteral("Employee not found"));
+        QCOMPARE(test::statusNames(spy), (QStringList{"MarkingAttendance", "Error"}));
+        QCOMPARE(session.errorMessage(), QStringLiteral("Employee not found"));
         QCOMPARE(m_server->requests().size(), size_t(1));
         QCOMPARE(storedToken(), QStringLiteral("tok-1"));
     }
@@ -129,11 +128,9 @@ private slots:
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QStringList>("types");
         QTest::addColumn<bool>("tokenKept");
-        QTest::newRow("answered") << true << QStringList{"EmployeeLoading", "EmployeeUnAuthenticated"}
-                                  << false;
+        QTest::newRow("answered") << true << QStringList{"Loading", "LoggedOut"} << false;
         // The session ends on the terminal all the same.
-        QTest::newRow("unreachable") << false << QStringList{"EmployeeLoading", "EmployeeUnAuthenticated"}
-                                     << false;
+        QTest::newRow("unreachable") << false << QStringList{"Loading", "LoggedOut"} << false;
     }
     void logoutOutcomes()
     {
@@ -145,11 +142,11 @@ private slots:
         m_server->answer("POST", "/logout", {200, "{}"});
         const auto api =
             test::apiClientFor(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl());
-        EmployeeBloc bloc{*api};
-        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
-        bloc.logout();
+        SessionController session{*api};
+        QSignalSpy spy(&session, &SessionController::statusChanged);
+        session.logout();
         QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(test::stateTypes(spy), types);
+        QCOMPARE(test::statusNames(spy), types);
         QCOMPARE(storedToken().has_value(), tokenKept);
     }
 
@@ -157,25 +154,29 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {401, R"({"message":"Wrong PIN"})"});
-        EmployeeBloc bloc{*m_api};
-        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
+        SessionController session{*m_api};
+        QSignalSpy spy(&session, &SessionController::statusChanged);
+        // The login page toasts each announced failure: one per error status.
+        QSignalSpy failures(&session, &SessionController::failed);
 
         // One after the other: a loading state stands between the two equal errors.
-        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        session.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(spy.count(), 2);
-        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        session.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(spy.count(), 4);
-        QCOMPARE(test::stateTypes(spy),
-                 (QStringList{"EmployeeLoading", "EmployeeError", "EmployeeLoading", "EmployeeError"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Error", "Loading", "Error"}));
+        QCOMPARE(failures.count(), 2);
+        QCOMPARE(failures.at(0).at(0), QStringLiteral("Wrong PIN"));
 
         // Overlapping: one loading state, then the second equal error is dropped.
         spy.clear();
-        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
-        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        session.login(QStringLiteral("E1"), QStringLiteral("1"));
+        session.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(m_server->requests().size(), size_t(4));
         QTRY_COMPARE(spy.count(), 2);
         QTest::qWait(50);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeError"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Error"}));
+        QCOMPARE(failures.count(), 3);
     }
 
     void anAnswerAfterTheControllerIsGoneIsDropped()
@@ -183,10 +184,10 @@ private slots:
         storeDeviceCode();
         m_server->answer("POST", "/api/login",
                          {200, loginAnswer, "application/json", std::chrono::milliseconds(200)});
-        auto bloc = std::make_unique<EmployeeBloc>(*m_api);
-        bloc->login(QStringLiteral("E1"), QStringLiteral("1"));
+        auto session = std::make_unique<SessionController>(*m_api);
+        session->login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(m_server->requests().size(), size_t(1));
-        bloc.reset();
+        session.reset();
         // The login goes on to its end (the token is stored) without touching the controller.
         QTRY_COMPARE(storedToken(), QStringLiteral("tok-1"));
     }
@@ -195,15 +196,15 @@ private slots:
     {
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
-        EmployeeBloc bloc{*m_api};
-        QSignalSpy spy(&bloc, &EmployeeBloc::stateChanged);
-        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
-        bloc.login(QStringLiteral("E1"), QStringLiteral("1"));
+        SessionController session{*m_api};
+        QSignalSpy spy(&session, &SessionController::statusChanged);
+        session.login(QStringLiteral("E1"), QStringLiteral("1"));
+        session.login(QStringLiteral("E1"), QStringLiteral("1"));
         // Two records are two different objects, so both loaded states are emitted.
         QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(test::stateTypes(spy), (QStringList{"EmployeeLoading", "EmployeeLoaded", "EmployeeLoaded"}));
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "LoggedIn", "LoggedIn"}));
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmployeeBloc)
-#include "tst_employee_bloc.moc"
+QTEST_GUILESS_MAIN(TestSessionController)
+#include "tst_session_controller.moc"

@@ -1,7 +1,0 @@
-#pragma once
-
-#include <variant>
-
-struct LoadAnnouncements {};
-
-using AnnouncementEvent = std::variant<LoadAnnouncements>;

@@ -1,0 +1,33 @@
+#include "announcements/announcement_model.h"
+
+void AnnouncementModel::setAnnouncements(QList<std::shared_ptr<const Announcement>> announcements)
+{
+    beginResetModel();
+    m_announcements = std::move(announcements);
+    endResetModel();
+}
+
+int AnnouncementModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_announcements.size());
+}
+
+QVariant AnnouncementModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Announcement &announcement = *m_announcements.at(index.row());
+    switch (role) {
+    case TitleRole:
+        return announcement.title();
+    case DescriptionRole:
+        return announcement.description();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> AnnouncementModel::roleNames() const
+{
+    return {{TitleRole, "title"}, {DescriptionRole, "description"}};
+}

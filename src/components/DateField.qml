@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import Pellum
+
+// A date shown in an outlined field with a calendar icon; only its picker changes it.
+TextField {
+    id: dateField
+
+    required property string label
+
+    /// A click, Enter or Space asks for the picker.
+    signal openRequested
+
+    readOnly: true
+    selectByMouse: false
+    leftPadding: 12 + 24 + 16
+    rightPadding: 16
+    topPadding: 16
+    bottomPadding: 16
+    font.family: Theme.bodyLarge.font.family
+    font.pixelSize: Theme.bodyLarge.font.pixelSize
+    font.letterSpacing: Theme.bodyLarge.font.letterSpacing
+    color: Theme.onSurface
+    Accessible.name: label
+    Accessible.readOnly: true
+    Accessible.onPressAction: dateField.openRequested()
+    Keys.onReturnPressed: openRequested()
+    Keys.onEnterPressed: openRequested()
+    Keys.onSpacePressed: openRequested()
+
+    background: FieldOutline {
+        label: dateField.label
+        floating: true
+        focused: dateField.activeFocus
+    }
+
+    AppIcon {
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        name: "event"
+        color: Theme.onSurfaceVariant
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            dateField.forceActiveFocus()
+            dateField.openRequested()
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Shapes
+import Pellum
+
+// The outlined border with its label: resting inside the field, or floating in a gap of the
+// top edge once the field has a value or the focus.
+Item {
+    id: outline
+
+    required property string label
+    required property bool floating
+    required property bool focused
+    property real restingX: 16
+    property real restingCentreY: height / 2
+
+    readonly property real radius: Theme.textFieldRadius
+    readonly property real stroke: focused ? 2 : 1
+    readonly property real inset: stroke / 2
+    readonly property real floatingScale: Theme.bodySmall.font.pixelSize / Theme.bodyLarge.font.pixelSize
+    readonly property real gapStart: radius
+    readonly property real gapEnd: floating ? gapStart + 4 + labelText.implicitWidth * floatingScale + 4
+                                            : gapStart
+
+    implicitWidth: 200
+    implicitHeight: 56
+
+    Shape {
+        anchors.fill: parent
+        // Shapes are drawn without antialiasing; multisampling smooths the rounded corners.
+        layer.enabled: true
+        layer.samples: 4
+
+        ShapePath {
+            strokeColor: outline.focused ? Theme.primary : Theme.outline
+            strokeWidth: outline.stroke
+            fillColor: "transparent"
+            startX: outline.gapEnd
+            startY: outline.inset
+
+            PathLine { x: outline.width - outline.radius; y: outline.inset }
+            PathArc {
+                x: outline.width - outline.inset; y: outline.radius
+                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
+            }
+            PathLine { x: outline.width - outline.inset; y: outline.height - outline.radius }
+            PathArc {
+                x: outline.width - outline.radius; y: outline.height - outline.inset
+                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
+            }
+            PathLine { x: outline.radius; y: outline.height - outline.inset }
+            PathArc {
+                x: outline.inset; y: outline.height - outline.radius
+                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
+            }
+            PathLine { x: outline.inset; y: outline.radius }
+            PathArc {
+                x: outline.radius; y: outline.inset
+                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
+            }
+            PathLine { x: outline.gapStart; y: outline.inset }
+        }
+    }
+
+    Text {
+        id: labelText
+
+        x: outline.floating ? outline.gapStart + 4 : outline.restingX
+        y: (outline.floating ? 0 : outline.restingCentreY) - height / 2
+        transformOrigin: Item.Left
+        scale: outline.floating ? outline.floatingScale : 1
+        text: outline.label
+        font.family: Theme.bodyLarge.font.family
+        font.pixelSize: Theme.bodyLarge.font.pixelSize
+        font.letterSpacing: Theme.bodyLarge.font.letterSpacing
+        color: outline.focused ? Theme.primary : Theme.onSurfaceVariant
+        // The field itself carries the label as its accessible name.
+        Accessible.ignored: true
+
+        Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+/// Base of the feature controllers. Every call starts its request at once; requests overlap and
+/// are never queued. A request's outcome comes back through whenDone() on this controller, unless
+/// the controller is gone or has forgotten its requests since: an answer that arrives after the
+/// session that asked for it has ended never reaches the next person's screen.
+class Controller : public QObject {
+protected:
+    using QObject::QObject;
+
+    /// Runs `work` and hands its result to `done`, or its failure to `failed`, unless this
+    /// controller has been destroyed or has called forgetRequests() by the time it ends. A failure
+    /// is logged either way.
+    template <typename T, typename Done, typename Failed>
+    void whenDone(QCoro::Task<T> work, Done done, Failed failed)
+    {
+        QCoro::connect(capture(std::move(work)), this,
+                       [this, generation = m_generation, done = std::move(done),
+                        failed = std::move(failed)](Outcome<T> outcome) {
+                           if (outcome.failure)
+                               logFailure(outcome.failure);
+                           if (generation != m_generation)
+                               return;
+                           if (outcome.failure)
+                               failed(outcome.failure);
+                           else if constexpr (std::is_void_v<T>)
+                               done();
+                           else
+                               done(std::move(*outcome.value));
+                       });
+    }
+
+    /// Drops the outcome of every request still under way.
+    void forgetRequests() { ++m_generation; }
+
+private:
+    template <typename T> struct Outcome {
+        std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
+        std::exception_ptr failure;
+    };
+
+    template <typename T> static QCoro::Task<Outcome<T>> capture(QCoro::Task<T> work)
+    {
+        Outcome<T> outcome;
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(work);
+                outcome.value.emplace();
+            } else {
+                outcome.value.emplace(co_await std::move(work));
+            }
+        } catch (...) {
+            outcome.failure = std::current_exception();
+        }
+        co_return outcome;
+    }
+
+    /// Logs a failure that a request ended with, with the controller's name.
+    void logFailure(const std::exception_ptr &failure) const;
+
+    quint64 m_generation = 0;
+};

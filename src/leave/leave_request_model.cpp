@@ -1,0 +1,38 @@
+#include "leave/leave_request_model.h"
+
+void LeaveRequestModel::setRequests(QList<std::shared_ptr<const LeaveRequest>> requests)
+{
+    beginResetModel();
+    m_requests = std::move(requests);
+    endResetModel();
+}
+
+int LeaveRequestModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_requests.size());
+}
+
+QVariant LeaveRequestModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const LeaveRequest &request = *m_requests.at(index.row());
+    switch (role) {
+    case FromDateRole:
+        return request.fromDate();
+    case ToDateRole:
+        return request.toDate();
+    case RemarkRole:
+        return request.remark();
+    case StatusRole:
+        return request.status();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> LeaveRequestModel::roleNames() const
+{
+    return {
+        {FromDateRole, "fromDate"}, {ToDateRole, "toDate"}, {RemarkRole, "remark"}, {StatusRole, "status"}};
+}

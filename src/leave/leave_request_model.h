@@ -1,0 +1,30 @@
+#pragma once
+
+#include "records/leave_request.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+/// The employee's leave requests for a view, in the server's order.
+class LeaveRequestModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The leave controller owns its list")
+
+public:
+    enum Role { FromDateRole = Qt::UserRole + 1, ToDateRole, RemarkRole, StatusRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRequests(QList<std::shared_ptr<const LeaveRequest>> requests);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QList<std::shared_ptr<const LeaveRequest>> m_requests;
+};
