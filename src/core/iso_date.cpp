@@ -31,6 +31,15 @@ std::optional<int> offsetSeconds(const QString &zone)
     return sign * seconds;
 }
 
+// A date alone names a calendar day, not an instant: local midnight, or the day's first local moment
+// where a daylight-saving change skips midnight, or, on a day the zone skipped whole, midnight UTC,
+// which still carries that day. Never an invalid value, which would lose the day.
+QDateTime startOf(const QDate &date)
+{
+    const QDateTime local = date.startOfDay(Qt::LocalTime);
+    return local.isValid() ? local : QDateTime(date, QTime(0, 0), Qt::UTC);
+}
+
 constexpr std::array<const char *, 12> monthNames{"January",   "February", "March",    "April",
                                                   "May",       "June",     "July",     "August",
                                                   "September", "October",  "November", "December"};
@@ -94,6 +103,8 @@ QDateTime parse(const QString &text)
     if (!date.isValid() || !time.isValid())
         return fail();
 
+    if (!match.hasCaptured(4))
+        return startOf(date);
     const QString zone = match.captured(8);
     if (zone.isEmpty())
         return QDateTime(date, time, Qt::LocalTime);

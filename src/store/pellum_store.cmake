@@ -4,6 +4,7 @@
 
 add_library(pellum_store STATIC
   ${CMAKE_CURRENT_LIST_DIR}/secure_store.h ${CMAKE_CURRENT_LIST_DIR}/secure_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/side_files.h ${CMAKE_CURRENT_LIST_DIR}/side_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/app_identity.h
   ${CMAKE_CURRENT_LIST_DIR}/platform/app_support_dir.h
   ${CMAKE_CURRENT_LIST_DIR}/platform/atomic_file.h

@@ -2,6 +2,7 @@
 
 #include "store/platform/atomic_file.h"
 #include "store/platform/data_protection.h"
+#include "store/side_files.h"
 
 #include <nlohmann/json.hpp>
 
@@ -101,20 +102,35 @@ Entries decode(const std::string &text)
     return entries;
 }
 
-// Called from a handler: a file that can never be read is removed, so that the next operation starts
-// from an empty store, and the failure goes on to the caller.
-[[noreturn]] void discardAndRethrow(const fs::path &file)
+void tell(const StoreNotice &notice, const std::string &line)
+{
+    if (notice)
+        notice(line);
+}
+
+std::string utf8(const fs::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+// Called from a handler: a file that can never be read is set aside, so that the next operation starts
+// from an empty store while what it held can still be recovered, and the failure goes on to the caller.
+[[noreturn]] void setAsideAndRethrow(const fs::path &file, const StoreNotice &notice)
 {
     std::error_code error;
-    fs::remove(file, error);
+    const fs::path keptAs = setAside(file, error);
     if (error)
         std::throw_with_nested(
-            fs::filesystem_error("Cannot delete the undecodable secure store", file, error));
+            fs::filesystem_error("Cannot set aside the unreadable secure store", file, error));
+    tell(notice, "The unreadable secure store was kept as " + utf8(keptAs));
     throw;
 }
 
-Entries load(const fs::path &folder, const fs::path &file, Use use)
+Entries load(const fs::path &folder, const fs::path &file, Use use, const StoreNotice &notice)
 {
+    for (const fs::filesystem_error &failure : removeLeftovers(file))
+        tell(notice, failure.what());
     std::string text;
     try {
         const std::optional<std::string> sealed = readFile(file);
@@ -122,7 +138,7 @@ Entries load(const fs::path &folder, const fs::path &file, Use use)
             return Entries::object();
         text = platform::unprotect(*sealed, folder);
     } catch (const platform::UnprotectError &) {
-        discardAndRethrow(file);
+        setAsideAndRethrow(file, notice);
     } catch (const std::system_error &) {
         // A read may go on as if the store were empty; a write would replace keys it cannot see.
         if (use == Use::write)
@@ -132,9 +148,9 @@ Entries load(const fs::path &folder, const fs::path &file, Use use)
     try {
         return decode(text);
     } catch (const StoreFormatError &) {
-        discardAndRethrow(file);
+        setAsideAndRethrow(file, notice);
     } catch (const Entries::parse_error &) {
-        discardAndRethrow(file);
+        setAsideAndRethrow(file, notice);
     }
 }
 
@@ -157,8 +173,9 @@ void save(const fs::path &folder, const fs::path &file, const Entries &entries)
 
 } // namespace
 
-SecureStore::SecureStore(std::filesystem::path folder)
+SecureStore::SecureStore(std::filesystem::path folder, StoreNotice notice)
     : m_folder(std::move(folder))
+    , m_notice(std::move(notice))
 {
 }
 
@@ -169,7 +186,7 @@ std::filesystem::path SecureStore::filePath() const
 
 std::optional<std::string> SecureStore::get(const std::string &key) const
 {
-    const Entries entries = load(m_folder, filePath(), Use::read);
+    const Entries entries = load(m_folder, filePath(), Use::read, m_notice);
     const auto found = entries.find(key);
     if (found == entries.end())
         return std::nullopt;
@@ -178,7 +195,7 @@ std::optional<std::string> SecureStore::get(const std::string &key) const
 
 void SecureStore::set(const std::string &key, const std::string &value) const
 {
-    Entries entries = load(m_folder, filePath(), Use::write);
+    Entries entries = load(m_folder, filePath(), Use::write, m_notice);
     entries[key] = value;
     save(m_folder, filePath(), entries);
 }
@@ -190,7 +207,7 @@ void SecureStore::deleteToken() const
 
 void SecureStore::erase(const std::vector<std::string> &keys) const
 {
-    Entries entries = load(m_folder, filePath(), Use::write);
+    Entries entries = load(m_folder, filePath(), Use::write, m_notice);
     std::size_t erased = 0;
     for (const std::string &key : keys)
         erased += entries.erase(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,9 +13,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Told, as one line for the log, of what an operation did or failed to do besides its own work,
+/// without changing its outcome. The line names files, never a value.
+using StoreNotice = std::function<void(const std::string &line)>;
+
 /// A small store of text values under text keys, kept encrypted for the current OS user in one file.
 /// Every operation works on the whole file and nothing is cached, so the file is the only state.
-/// A file that cannot be decrypted or decoded is deleted and the operation throws.
+/// Every operation first removes the temporary files that killed writes left behind. A file that
+/// cannot be decrypted or decoded is set aside under a name of its own, for an administrator to
+/// recover, and the operation throws; the next one finds no file.
 class SecureStore {
 public:
     /// The name of the store's file inside its folder.
@@ -22,8 +29,9 @@ public:
     /// The key that deleteToken() removes.
     static constexpr char tokenKey[] = "token";
 
-    /// A store whose file lives in `folder`; the folder is created by the first write.
-    explicit SecureStore(std::filesystem::path folder);
+    /// A store whose file lives in `folder`; the folder is created by the first write. `notice`, if
+    /// any, is told where an unreadable file was kept and which leftovers could not be removed.
+    explicit SecureStore(std::filesystem::path folder, StoreNotice notice = {});
 
     /// The value under `key`, or nothing. A file that exists but cannot be read counts as empty.
     [[nodiscard]] std::optional<std::string> get(const std::string &key) const;
@@ -40,4 +48,5 @@ public:
 
 private:
     std::filesystem::path m_folder;
+    StoreNotice m_notice;
 };

@@ -4,16 +4,23 @@
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 
+#include <string>
 #include <string_view>
 
 static_assert(std::string_view(StorageKeys::token) == SecureStore::tokenKey);
 
 namespace {
 
+// Files the store kept aside or could not remove: what an administrator looks for in the log.
+void logNotice(const std::string &line)
+{
+    qCWarning(lcStore).noquote() << QString::fromStdString(line);
+}
+
 // The folder is looked up at each operation so that a failure to find it fails only that operation.
 SecureStore openStore(const std::optional<std::filesystem::path> &folder)
 {
-    return SecureStore(folder ? *folder : platform::appSupportDir());
+    return SecureStore(folder ? *folder : platform::appSupportDir(), logNotice);
 }
 
 // Runs one operation on the store; a failure is logged (by the key's name, never a value) and raised.

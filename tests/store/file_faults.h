@@ -48,4 +48,8 @@ private:
 /// scanner or a backup program would hold.
 [[nodiscard]] FileFault makeUnreplaceable(const std::filesystem::path &file);
 
+/// A new name, beside `file`, of the kind that a write of `file` gives its temporary file: where a
+/// write killed before its rename leaves a whole copy of what it was writing.
+[[nodiscard]] std::filesystem::path temporaryFileName(const std::filesystem::path &file);
+
 } // namespace store_test

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <random>
+#include <string_view>
 #include <system_error>
 
 #include <sys/resource.h>
@@ -37,6 +39,17 @@ FileFault makeUnreplaceable(const fs::path &)
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
     });
+}
+
+// mkostemp() fills the name's last six characters with letters and digits.
+fs::path temporaryFileName(const fs::path &file)
+{
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 random(std::random_device{}());
+    std::string name = file.filename().string() + '.';
+    for (int i = 0; i < 6; ++i)
+        name += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    return file.parent_path() / name;
 }
 
 } // namespace store_test

@@ -5,6 +5,7 @@
 #endif
 #include <windows.h>
 
+#include <string>
 #include <system_error>
 
 namespace store_test {
@@ -34,6 +35,13 @@ std::optional<FileFault> makeUnreadable(const fs::path &file)
 FileFault makeUnreplaceable(const fs::path &file)
 {
     return holdOpen(file, FILE_SHARE_READ);
+}
+
+// The writer names it after its process id; these stand for processes that are gone.
+fs::path temporaryFileName(const fs::path &file)
+{
+    static unsigned processId = 40000;
+    return file.native() + L"." + std::to_wstring(++processId) + L".tmp";
 }
 
 } // namespace store_test

@@ -1,16 +1,18 @@
-#include "store/platform/data_protection.h"
 #include "file_faults.h"
 #include "foreign_seal.h"
+#include "store/platform/data_protection.h"
 #include "store_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace store_test {
 namespace {
@@ -65,7 +67,8 @@ void PrintTo(const DamagedFile &row, std::ostream *out)
 
 class DamagedFileTest : public StoreTest, public testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedFileTest, IsDeletedAndReported)
+// Kept whole under a name of its own, for an administrator to recover the device code from it.
+TEST_P(DamagedFileTest, IsSetAsideAndReported)
 {
     const DamagedFile &row = GetParam();
     std::string content = row.sealed ? platform::protect(row.content, folder()) : row.content;
@@ -77,6 +80,13 @@ TEST_P(DamagedFileTest, IsDeletedAndReported)
     EXPECT_TRUE(error.starts_with(row.error)) << error;
 
     EXPECT_FALSE(fs::exists(file()));
+    ASSERT_EQ(setAside().size(), 1u);
+    const std::string keptAs = setAside().front();
+    EXPECT_TRUE(std::regex_match(keptAs, std::regex(R"(pellum_store\.dat\.unreadable-\d{8}T\d{6}Z)")))
+        << keptAs;
+    EXPECT_EQ(readBytes(folder() / keptAs), content);
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_NE(notices().front().find(keptAs), std::string::npos) << notices().front();
     EXPECT_EQ(store().get("a"), std::nullopt);
 }
 
@@ -129,7 +139,7 @@ void PrintTo(const ForeignFile &row, std::ostream *out)
 
 class ForeignFileTest : public StoreTest, public testing::WithParamInterface<ForeignFile> {};
 
-// A file copied from another account fails once, is deleted, and the store starts again empty.
+// A file copied from another account fails once, is set aside, and the store starts again empty.
 TEST_P(ForeignFileTest, FailsOnceThenTheStoreIsEmpty)
 {
     const ForeignFile &row = GetParam();
@@ -145,6 +155,8 @@ TEST_P(ForeignFileTest, FailsOnceThenTheStoreIsEmpty)
     EXPECT_THROW((void)store().get("device_code"), platform::UnprotectError);
 
     EXPECT_FALSE(fs::exists(file()));
+    ASSERT_EQ(setAside().size(), 1u);
+    EXPECT_EQ(readBytes(folder() / setAside().front()), foreign);
     EXPECT_EQ(store().get("device_code"), std::nullopt);
     store().set("device_code", "01hnew");
     EXPECT_EQ(store().get("device_code"), Value("01hnew"));
@@ -157,6 +169,83 @@ INSTANTIATE_TEST_SUITE_P(SecureStore, ForeignFileTest,
                          [](const testing::TestParamInfo<ForeignFile> &info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(StoreFailureTest, UnreadableFilesInTheSameSecondAreAllKept)
+{
+    for (const std::string garbage : {"first", "second", "third"}) {
+        writeBytes(file(), garbage);
+        EXPECT_THROW((void)store().get("a"), platform::UnprotectError);
+    }
+
+    std::vector<std::string> kept;
+    for (const std::string &name : setAside())
+        kept.push_back(readBytes(folder() / name));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+struct KilledWrite {
+    const char *name;
+    bool storeFile; // the store's own file is there beside the leftovers
+    Operation operation;
+};
+
+void PrintTo(const KilledWrite &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class KilledWriteTest : public StoreTest, public testing::WithParamInterface<KilledWrite> {};
+
+// What a write killed before its rename leaves holds a whole store, with a token deleted since.
+TEST_P(KilledWriteTest, LeftoversGoWithTheNextOperation)
+{
+    const KilledWrite &row = GetParam();
+    if (row.storeFile)
+        store().set("token", "current");
+    const std::string stale = platform::protect(R"({"token":"stale"})", folder());
+    const std::vector<fs::path> leftFiles{temporaryFileName(file()), temporaryFileName(file())};
+    for (const fs::path &left : leftFiles)
+        writeBytes(left, stale);
+    // Files beside them that no write made.
+    const std::vector<fs::path> others{folder() / "pellum_store.dat.unreadable-20240101T000000Z",
+                                       folder() / "pellum_store.dat.bak",
+                                       folder() / "pellum_store.dat.1234567", folder() / "notes.txt"};
+    for (const fs::path &other : others)
+        writeBytes(other, "other");
+
+    EXPECT_NO_THROW(run(store(), row.operation));
+
+    for (const fs::path &left : leftFiles)
+        EXPECT_FALSE(fs::exists(left)) << left;
+    for (const fs::path &other : others)
+        EXPECT_TRUE(fs::exists(other)) << other;
+    EXPECT_TRUE(notices().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SecureStore, KilledWriteTest,
+                         testing::Values(KilledWrite{"Read", true, Operation::get},
+                                         KilledWrite{"ReadBeforeAnyWrite", false, Operation::get},
+                                         KilledWrite{"Write", true, Operation::set},
+                                         KilledWrite{"FirstWrite", false, Operation::set},
+                                         KilledWrite{"DeleteToken", true, Operation::deleteToken}),
+                         [](const testing::TestParamInfo<KilledWrite> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(StoreFailureTest, LeftoverThatCannotBeRemovedIsToldAndTheOperationGoesOn)
+{
+    // A folder where a leftover would be: removing it fails while it holds anything.
+    const fs::path stuck = temporaryFileName(file());
+    writeBytes(stuck / "inside", "x");
+
+    store().set("a", "new");
+
+    EXPECT_EQ(store().get("a"), Value("new"));
+    ASSERT_EQ(notices().size(), 2u); // one for each operation
+    EXPECT_NE(notices().front().find(stuck.filename().string()), std::string::npos) << notices().front();
+    EXPECT_TRUE(fs::exists(stuck / "inside"));
+}
 
 enum class Unreadable { linkToItself, noAccess };
 

@@ -4,7 +4,40 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <ctime>
 #include <stdexcept>
+
+namespace {
+
+// The process's local time zone set to `zone` (nothing: left as it is), and put back when this goes.
+class LocalZone {
+public:
+    explicit LocalZone(const QByteArray &zone)
+        : m_saved(qgetenv("TZ"))
+        , m_wasSet(qEnvironmentVariableIsSet("TZ"))
+    {
+        if (zone.isEmpty())
+            return;
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_wasSet)
+            qputenv("TZ", m_saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    LocalZone(const LocalZone &) = delete;
+    LocalZone &operator=(const LocalZone &) = delete;
+
+private:
+    QByteArray m_saved;
+    bool m_wasSet;
+};
+
+} // namespace
 
 class TestDatesAndUlid : public QObject {
     Q_OBJECT
@@ -13,30 +46,53 @@ private slots:
     void parsesIsoTexts_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("zone"); // the local time zone, if the case needs one
         QTest::addColumn<QDateTime>("expected");
         const QDate day(2024, 5, 17);
         QTest::newRow("date only: local midnight")
-            << "2024-05-17" << QDateTime(day, QTime(0, 0), Qt::LocalTime);
-        QTest::newRow("compact date") << "20240517" << QDateTime(day, QTime(0, 0), Qt::LocalTime);
+            << "2024-05-17" << QByteArray() << QDateTime(day, QTime(0, 0), Qt::LocalTime);
+        QTest::newRow("compact date")
+            << "20240517" << QByteArray() << QDateTime(day, QTime(0, 0), Qt::LocalTime);
+        // Where a daylight-saving change skips midnight, the day starts at the first local moment.
+        QTest::newRow("date only, midnight skipped (Santiago)")
+            << "2024-09-08" << QByteArray("America/Santiago")
+            << QDateTime(QDate(2024, 9, 8), QTime(1, 0), Qt::LocalTime);
+        QTest::newRow("compact date, midnight skipped (Beirut)")
+            << "20240331" << QByteArray("Asia/Beirut")
+            << QDateTime(QDate(2024, 3, 31), QTime(1, 0), Qt::LocalTime);
+        QTest::newRow("date only, the day after a skipped midnight (Santiago)")
+            << "2024-09-09" << QByteArray("America/Santiago")
+            << QDateTime(QDate(2024, 9, 9), QTime(0, 0), Qt::LocalTime);
+        // Samoa skipped this whole day when it crossed the date line.
+        QTest::newRow("date only, day skipped whole (Apia)")
+            << "2011-12-30" << QByteArray("Pacific/Apia")
+            << QDateTime(QDate(2011, 12, 30), QTime(0, 0), Qt::UTC);
         QTest::newRow("space, no zone: local")
-            << "2024-05-17 09:02:11" << QDateTime(day, QTime(9, 2, 11), Qt::LocalTime);
-        QTest::newRow("T, minutes only") << "2024-05-17T09:02" << QDateTime(day, QTime(9, 2), Qt::LocalTime);
-        QTest::newRow("fraction") << "2024-05-17T09:02:11.123456"
+            << "2024-05-17 09:02:11" << QByteArray() << QDateTime(day, QTime(9, 2, 11), Qt::LocalTime);
+        QTest::newRow("T, minutes only")
+            << "2024-05-17T09:02" << QByteArray() << QDateTime(day, QTime(9, 2), Qt::LocalTime);
+        QTest::newRow("fraction") << "2024-05-17T09:02:11.123456" << QByteArray()
                                   << QDateTime(day, QTime(9, 2, 11, 123), Qt::LocalTime);
-        QTest::newRow("Z: UTC") << "2015-01-05T00:00:00Z"
+        QTest::newRow("Z: UTC") << "2015-01-05T00:00:00Z" << QByteArray()
                                 << QDateTime(QDate(2015, 1, 5), QTime(0, 0), Qt::UTC);
         QTest::newRow("offset converted to UTC")
-            << "2024-05-17T05:30:00+05:30" << QDateTime(day, QTime(0, 0), Qt::UTC);
+            << "2024-05-17T05:30:00+05:30" << QByteArray() << QDateTime(day, QTime(0, 0), Qt::UTC);
         QTest::newRow("negative compact offset")
-            << "2024-05-16T20:00:00-0400" << QDateTime(day, QTime(0, 0), Qt::UTC);
-        QTest::newRow("hour-only offset") << "2024-05-17T01:00:00+01" << QDateTime(day, QTime(0, 0), Qt::UTC);
+            << "2024-05-16T20:00:00-0400" << QByteArray() << QDateTime(day, QTime(0, 0), Qt::UTC);
+        QTest::newRow("hour-only offset")
+            << "2024-05-17T01:00:00+01" << QByteArray() << QDateTime(day, QTime(0, 0), Qt::UTC);
     }
+    // Compared field by field: comparing local values would convert them in the zone of the moment.
     void parsesIsoTexts()
     {
         QFETCH(QString, text);
+        QFETCH(QByteArray, zone);
         QFETCH(QDateTime, expected);
+        const LocalZone local(zone);
         const QDateTime parsed = iso_date::parse(text);
-        QCOMPARE(parsed, expected);
+        QVERIFY(parsed.isValid());
+        QCOMPARE(parsed.date(), expected.date());
+        QCOMPARE(parsed.time(), expected.time());
         QCOMPARE(parsed.timeSpec(), expected.timeSpec());
     }
 

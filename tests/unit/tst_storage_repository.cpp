@@ -5,6 +5,7 @@
 #include "support/await_task.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +108,10 @@ void StorageRepositoryTest::failureReachesTheAwaitingCaller()
     out.write("not a sealed store");
     out.close();
     const StorageRepository repository(folder());
+    // Where the file went is what an administrator needs to recover its device code.
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral(R"(^The unreadable secure store was kept as .*)"
+                                                        R"(/pellum_store\.dat\.unreadable-\d{8}T\d{6}Z$)")));
 
     QVERIFY_THROWS_EXCEPTION(platform::UnprotectError, test::await(repository.getToken()));
 

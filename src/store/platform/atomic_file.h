@@ -11,4 +11,9 @@ namespace platform {
 /// the target as it was and no temporary file behind. The target's folder must exist.
 void writeFileAtomically(const std::filesystem::path &target, std::string_view bytes);
 
+/// Whether `candidate` is named as the temporary files that writeFileAtomically() makes beside
+/// `target`. One that a killed process left behind holds a whole copy of what it was writing.
+[[nodiscard]] bool isTemporaryFileOf(const std::filesystem::path &target,
+                                     const std::filesystem::path &candidate);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "store/platform/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -13,6 +14,9 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// mkostemp() puts six letters or digits in place of the X's.
+constexpr std::string_view temporarySuffix = ".XXXXXX";
 
 [[noreturn]] void fail(const char *what, const fs::path &path, int error = errno)
 {
@@ -38,7 +42,7 @@ class PendingFile {
 public:
     explicit PendingFile(const fs::path &target)
         : m_target(target)
-        , m_path(target.string() + ".XXXXXX")
+        , m_path(target.string() + std::string(temporarySuffix))
         , m_fd(::mkostemp(m_path.data(), O_CLOEXEC))
     {
         if (m_fd < 0)
@@ -93,6 +97,18 @@ void writeFileAtomically(const fs::path &target, std::string_view bytes)
     PendingFile pending(target);
     pending.write(bytes);
     pending.commit();
+}
+
+bool isTemporaryFileOf(const fs::path &target, const fs::path &candidate)
+{
+    const std::string prefix = target.filename().string() + '.';
+    const std::string name = candidate.filename().string();
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return name.size() == prefix.size() + temporarySuffix.size() - 1 && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       isLetterOrDigit);
 }
 
 } // namespace platform

@@ -85,4 +85,17 @@ void writeFileAtomically(const fs::path &target, std::string_view bytes)
     pending.commit();
 }
 
+// The writer's name: the target's, a dot, its process id and ".tmp".
+bool isTemporaryFileOf(const fs::path &target, const fs::path &candidate)
+{
+    const std::wstring prefix = target.filename().wstring() + L'.';
+    const std::wstring suffix = L".tmp";
+    const std::wstring name = candidate.filename().wstring();
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                       [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
 } // namespace platform

@@ -63,12 +63,13 @@ void createPrivateFolder(const fs::path &folder)
         throw fs::filesystem_error("Cannot create the folder of the secure store", folder, lastError());
 }
 
-// The key, or nothing when its file is missing or does not hold a key.
+// The key, or nothing when its file is missing or does not hold a key. A link in its place holds
+// none: whoever can point it elsewhere could choose the key.
 std::optional<Key> readKey(const fs::path &path)
 {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0) {
-        if (errno == ENOENT)
+        if (errno == ENOENT || errno == ELOOP)
             return std::nullopt;
         throw fs::filesystem_error("Cannot read the key of the secure store", path, lastError());
     }
@@ -86,17 +87,19 @@ std::optional<Key> readKey(const fs::path &path)
     return key;
 }
 
-// Replaces a missing or damaged key; nothing sealed with a damaged key can be opened anyway.
+// Replaces a missing or damaged key; nothing sealed with a damaged key can be opened anyway. Whatever
+// is in its place goes first, a link included, and the new file is made only where nothing is, so the
+// key is never written through a link to a file elsewhere.
 Key createKey(const fs::path &path)
 {
     Key key{};
     randombytes_buf(key.data(), key.size());
-    const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw ProtectError(lastError(), "Cannot replace the key of the secure store");
+    const FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0)
         throw ProtectError(lastError(), "Cannot create the key of the secure store");
-    // A damaged key file left behind may have a wider mode than the one asked for above.
-    if (::fchmod(file.get(), 0600) != 0)
-        throw ProtectError(lastError(), "Cannot restrict the key of the secure store");
     const ssize_t written = ::write(file.get(), key.data(), key.size());
     if (written < 0)
         throw ProtectError(lastError(), "Cannot write the key of the secure store");
