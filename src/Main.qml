@@ -37,6 +37,13 @@ ApplicationWindow {
         })
     }
 
+    IdleCountdown {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 24
+        idleLogout: App.idleLogout
+    }
+
     ToastHost {
         anchors.fill: parent
         toasts: App.toasts

@@ -12,12 +12,13 @@
 
 App *App::s_instance = nullptr;
 
-App::App(QString baseUrl)
+App::App(QString baseUrl, std::chrono::milliseconds idleLogout)
     : m_api(std::move(baseUrl), storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode))
     , m_session(m_api)
     , m_leave(LeaveRequestRepository(m_api))
     , m_announcements(AnnouncementRepository(m_api))
     , m_router([this] { return m_session.isLoggedIn(); }, [this] { m_session.logout(); })
+    , m_idleLogout(idleLogout)
 {
     s_instance = this;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -43,8 +44,20 @@ App::App(QString baseUrl)
         m_leave.reset();
         m_announcements.reset();
     });
+    // An employee page left alone ends its session and gives way to the login page; the login page
+    // itself waits for ever.
+    connect(&m_router, &Router::pagesChanged, this,
+            [this] { m_idleLogout.setWatching(m_router.showsEmployeePage()); });
+    connect(&m_idleLogout, &IdleLogout::expired, this, [this] {
+        qCInfo(lcSession) << "No input on an employee page: the session ends";
+        if (m_session.isLoggedIn())
+            m_session.logout();
+        m_router.go(QStringLiteral("home"));
+    });
     m_router.start();
     m_engine.load(QUrl(QStringLiteral("qrc:/Pellum/Main.qml")));
+    for (QObject *root : m_engine.rootObjects())
+        root->installEventFilter(&m_idleLogout);
 }
 
 App::~App()

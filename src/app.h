@@ -5,12 +5,15 @@
 #include "leave/leave_controller.h"
 #include "net/api_client.h"
 #include "routes/router.h"
+#include "session/idle_logout.h"
 #include "session/session_controller.h"
 
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <chrono>
 
 /// The root: the API client, the feature controllers, the router, the toasts and the QML engine
 /// that shows the window. Everything here lives exactly as long as the application.
@@ -24,11 +27,13 @@ class App : public QObject {
     Q_PROPERTY(Router *router READ router CONSTANT)
     Q_PROPERTY(ToastModel *toasts READ toasts CONSTANT)
     Q_PROPERTY(ApiClient *api READ api CONSTANT)
+    Q_PROPERTY(IdleLogout *idleLogout READ idleLogout CONSTANT)
 
 public:
     /// Shows the window; requests go to `baseUrl` (apiBaseUrl in the application). Touches no store
-    /// and no server itself. Not default-constructible, so QML takes the instance from create().
-    explicit App(QString baseUrl);
+    /// and no server itself. An employee page left without input for `idleLogout` (zero: never)
+    /// ends the session. Not default-constructible, so QML takes the instance from create().
+    explicit App(QString baseUrl, std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout);
     ~App() override;
 
     /// The one instance QML sees as the singleton `App`.
@@ -40,6 +45,7 @@ public:
     [[nodiscard]] Router *router() { return &m_router; }
     [[nodiscard]] ToastModel *toasts() { return &m_toasts; }
     [[nodiscard]] ApiClient *api() { return &m_api; }
+    [[nodiscard]] IdleLogout *idleLogout() { return &m_idleLogout; }
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
 
 private:
@@ -52,5 +58,6 @@ private:
     AnnouncementsController m_announcements;
     ToastModel m_toasts;
     Router m_router;
+    IdleLogout m_idleLogout;
     QQmlApplicationEngine m_engine;
 };

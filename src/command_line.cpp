@@ -3,10 +3,19 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+
 CommandLine::CommandLine()
     : m_help(m_parser.addHelpOption())
     , m_version(m_parser.addVersionOption())
+    , m_idleLogout(
+          QStringLiteral("idle-logout"),
+          QStringLiteral("End an employee's session after <seconds> without input on an employee page, "
+                         "with a countdown in the last 10 seconds; 0 never ends it (default: 60)."),
+          QStringLiteral("seconds"), QStringLiteral("60"))
 {
+    m_parser.addOption(m_idleLogout);
     m_parser.setApplicationDescription(
         QStringLiteral("The desktop client of a shared HR terminal: employees log in with their employee "
                        "code and PIN, check in or out, apply for leave, follow their leave requests and "
@@ -35,4 +44,12 @@ void CommandLine::answerHelpOrVersion(int &argc, char **argv)
 void CommandLine::process(const QCoreApplication &application)
 {
     m_parser.process(application);
+    bool isNumber = false;
+    const uint seconds = m_parser.value(m_idleLogout).toUInt(&isNumber);
+    // A day at most: beyond that the value can only be a mistake.
+    if (!isNumber || seconds > 86400) {
+        std::fputs("pellum: --idle-logout takes a number of seconds from 0 to 86400.\n", stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    m_idleLogoutTime = std::chrono::seconds(seconds);
 }

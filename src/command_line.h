@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <chrono>
+
 class QCoreApplication;
 
 /// The application's command line. An option is one QCommandLineOption member, added to the parser in
@@ -16,11 +18,17 @@ public:
     void answerHelpOrVersion(int &argc, char **argv);
 
     /// Reads the arguments that the application left after taking Qt's own (`-platform` …). An unknown
-    /// option is reported and ends the process, as does `--help-all`, which lists Qt's options too.
+    /// option or a malformed value is reported and ends the process, as does `--help-all`, which lists
+    /// Qt's options too.
     void process(const QCoreApplication &application);
+
+    /// How long an employee page may stay without input before the session ends; zero for never.
+    [[nodiscard]] std::chrono::seconds idleLogout() const { return m_idleLogoutTime; }
 
 private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_idleLogout;
+    std::chrono::seconds m_idleLogoutTime{};
 };

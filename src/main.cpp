@@ -13,6 +13,6 @@ int main(int argc, char *argv[])
 
     const QGuiApplication application(argc, argv);
     commandLine.process(application);
-    const App root(QString::fromLatin1(apiBaseUrl));
+    const App root(QString::fromLatin1(apiBaseUrl), commandLine.idleLogout());
     return QGuiApplication::exec();
 }

@@ -24,7 +24,15 @@ Item {
             watcher.resized()
     }
 
-    Window.onWidthChanged: Qt.callLater(check)
-    Window.onHeightChanged: Qt.callLater(check)
+    // One check once the burst has been handled, whichever sides changed.
+    Timer {
+        id: pendingCheck
+
+        interval: 0
+        onTriggered: watcher.check()
+    }
+
+    Window.onWidthChanged: pendingCheck.restart()
+    Window.onHeightChanged: pendingCheck.restart()
     Component.onCompleted: seenSize = Qt.size(Window.width, Window.height)
 }

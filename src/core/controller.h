@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <exception>
 #include <optional>
@@ -14,6 +15,9 @@
 /// the controller is gone or has forgotten its requests since: an answer that arrives after the
 /// session that asked for it has ended never reaches the next person's screen.
 class Controller : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
 protected:
     using QObject::QObject;
 

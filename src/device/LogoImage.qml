@@ -1,33 +1,47 @@
 import QtQuick
 import Pellum
 
-// The logo the server keeps for this terminal, 80 px wide. Every build asks anew; until the
+// The logo the server keeps for this terminal, 80 px wide. Each time it turns live it asks anew
+// (a terminal registered, or a logo changed, while the application runs shows at once); until the
 // request and the image have both succeeded, and after any failure, it takes no room at all.
 Item {
     id: logo
 
+    /// Whether the logo is wanted now; while not, nothing of it is kept.
+    property bool live: true
+
     objectName: "logoImage"
-    implicitWidth: picture.shown ? picture.width : 0
-    implicitHeight: picture.shown ? picture.height : 0
+    implicitWidth: shown.item ? shown.item.implicitWidth : 0
+    implicitHeight: shown.item ? shown.item.implicitHeight : 0
 
-    DeviceRequest {
-        id: logoRequest
+    Loader {
+        id: shown
 
-        kind: DeviceRequest.Logo
-        api: App.api
-    }
+        active: logo.live
+        sourceComponent: Item {
+            implicitWidth: picture.shown ? picture.width : 0
+            implicitHeight: picture.shown ? picture.height : 0
 
-    LogoPicture {
-        id: picture
+            DeviceRequest {
+                id: logoRequest
 
-        objectName: "logoPicture"
-        readonly property bool shown: logoRequest.status === DeviceRequest.Done && implicitWidth > 0
+                kind: DeviceRequest.Logo
+                api: App.api
+            }
 
-        image: logoRequest.image
-        width: 80
-        height: shown ? Math.round(width * implicitHeight / implicitWidth) : 0
-        visible: shown
-        Accessible.role: Accessible.Graphic
-        Accessible.name: "Logo"
+            LogoPicture {
+                id: picture
+
+                objectName: "logoPicture"
+                readonly property bool shown: logoRequest.status === DeviceRequest.Done && implicitWidth > 0
+
+                image: logoRequest.image
+                width: 80
+                height: shown ? Math.round(width * implicitHeight / implicitWidth) : 0
+                visible: shown
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "Logo"
+            }
+        }
     }
 }

@@ -10,6 +10,7 @@ Item {
 
     required property string fromDate
     required property string toDate
+    required property bool datesReadable
     required property string remark
     required property string status
 
@@ -53,7 +54,10 @@ Item {
                     Layout.fillWidth: true
                     textStyle: Theme.bodyLarge
                     wrapMode: Text.Wrap
-                    text: leaveRequestItem.fromDate + "-" + leaveRequestItem.toDate
+                    // A date the terminal cannot show marks this row; the other rows show as they are.
+                    color: leaveRequestItem.datesReadable ? Theme.bodyLarge.color : Theme.error
+                    text: leaveRequestItem.datesReadable ? leaveRequestItem.fromDate + "-" + leaveRequestItem.toDate
+                                                         : "Dates cannot be shown"
                 }
 
                 ThemedText {

@@ -1,7 +1,7 @@
 #include "leave/leave_apply_form.h"
 
-#include "core/iso_date.h"
 #include "components/clock.h"
+#include "core/iso_date.h"
 
 namespace {
 

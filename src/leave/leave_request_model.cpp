@@ -22,6 +22,8 @@ QVariant LeaveRequestModel::data(const QModelIndex &index, int role) const
         return request.fromDate();
     case ToDateRole:
         return request.toDate();
+    case DatesReadableRole:
+        return request.datesReadable();
     case RemarkRole:
         return request.remark();
     case StatusRole:
@@ -33,6 +35,9 @@ QVariant LeaveRequestModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> LeaveRequestModel::roleNames() const
 {
-    return {
-        {FromDateRole, "fromDate"}, {ToDateRole, "toDate"}, {RemarkRole, "remark"}, {StatusRole, "status"}};
+    return {{FromDateRole, "fromDate"},
+            {ToDateRole, "toDate"},
+            {DatesReadableRole, "datesReadable"},
+            {RemarkRole, "remark"},
+            {StatusRole, "status"}};
 }

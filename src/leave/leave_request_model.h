@@ -15,7 +15,7 @@ class LeaveRequestModel : public QAbstractListModel {
     QML_UNCREATABLE("The leave controller owns its list")
 
 public:
-    enum Role { FromDateRole = Qt::UserRole + 1, ToDateRole, RemarkRole, StatusRole };
+    enum Role { FromDateRole = Qt::UserRole + 1, ToDateRole, DatesReadableRole, RemarkRole, StatusRole };
 
     using QAbstractListModel::QAbstractListModel;
 

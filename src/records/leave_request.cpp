@@ -5,9 +5,16 @@
 
 namespace {
 
-QString displayDate(const QDateTime &date)
+// The date at `key` as shown ("dd-MM-yyyy"), or empty when its text is no date this client can
+// show: that marks the one row, while a missing or non-text date still fails the record.
+QString shownDate(const Json &object, std::string_view key)
 {
-    return iso_date::format(date, QStringLiteral("dd-MM-yyyy"));
+    const QString text = json::requiredText(object, key);
+    try {
+        return iso_date::format(iso_date::parse(text), QStringLiteral("dd-MM-yyyy"));
+    } catch (const std::invalid_argument &) {
+        return {};
+    }
 }
 
 } // namespace
@@ -16,10 +23,10 @@ LeaveRequest LeaveRequest::fromJson(const Json &object)
 {
     json::requireObject(object, "A leave request");
     LeaveRequest request;
-    request.m_fromDate = displayDate(json::requiredDate(object, "from_date"));
+    request.m_fromDate = shownDate(object, "from_date");
     const auto to = object.find("to_date");
     const bool noEnd = to == object.end() || to->is_null();
-    request.m_toDate = displayDate(json::requiredDate(object, noEnd ? "from_date" : "to_date"));
+    request.m_toDate = shownDate(object, noEnd ? "from_date" : "to_date");
     request.m_remark = json::requiredText(object, "remark");
     request.m_status = json::requiredText(object, "status");
     // Checked for shape only: a malformed record is refused whole.

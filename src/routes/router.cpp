@@ -39,6 +39,12 @@ QString pathOf(const QString &location)
     return path.size() > 1 && path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
 }
 
+// Pages anyone at the terminal may see; every other page belongs to an open session.
+bool isPublic(const QString &path)
+{
+    return path == QLatin1String("/") || path == QLatin1String("/device-info");
+}
+
 } // namespace
 
 Router::Router(std::function<bool()> isLoggedIn, std::function<void()> onLogoutRoute, QObject *parent)
@@ -91,6 +97,12 @@ void Router::pop()
     if (m_pages.size() <= 1)
         return;
     m_pages.removeLast();
+    // A pop runs no guard, so it may uncover an employee's page after the session has ended (the
+    // session ends as "Back" pops): the login page shows instead, and nothing of that page.
+    if (!m_isLoggedIn() && !isPublic(pathOf(location()))) {
+        replaceStack(chainFor(QStringLiteral("/")));
+        return;
+    }
     emit pagesChanged();
 }
 
@@ -99,15 +111,19 @@ QString Router::location() const
     return m_pages.isEmpty() ? QString() : m_pages.constLast().location;
 }
 
+bool Router::showsEmployeePage() const
+{
+    return !m_pages.isEmpty() && !isPublic(pathOf(location()));
+}
+
 QString Router::guarded(QString location) const
 {
     for (int redirects = 0; redirects <= redirectLimit; ++redirects) {
         const QString path = pathOf(location);
-        const bool isPublic = path == QLatin1String("/") || path == QLatin1String("/device-info");
         const bool loggedIn = m_isLoggedIn();
-        if (!loggedIn && !isPublic)
+        if (!loggedIn && !isPublic(path))
             location = QStringLiteral("/");
-        else if (loggedIn && isPublic)
+        else if (loggedIn && isPublic(path))
             location = QStringLiteral("/dashboard");
         else
             return path;

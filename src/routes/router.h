@@ -26,7 +26,8 @@ struct Route {
 
 /// The route table with its login guard and the stack of pages that the window shows.
 /// go replaces the stack with the route's chain from "/", push adds the final page, pop removes
-/// the top page without running the guard.
+/// the top page without running the guard, except that an employee's page it would uncover
+/// without a session gives way to the login page.
 class Router : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -53,6 +54,9 @@ public:
 
     [[nodiscard]] const QList<Page> &pages() const { return m_pages; }
     [[nodiscard]] QString location() const;
+    /// Whether the page on top belongs to an open session (neither the login page nor the
+    /// device-info page).
+    [[nodiscard]] bool showsEmployeePage() const;
 
 signals:
     void pagesChanged();

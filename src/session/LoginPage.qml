@@ -72,8 +72,10 @@ Item {
                         width: Math.min(400, parent.width)
                         spacing: 20
 
+                        // Asks again each time the page shows again, and keeps nothing while covered.
                         LogoImage {
                             Layout.alignment: Qt.AlignHCenter
+                            live: loginScreen.visible
                         }
 
                         ThemedText {

@@ -36,8 +36,8 @@ class Visit:
         self.server = DemoServer(server, self.artifacts / "demo.sqlite", secrets.token_urlsafe(16), port,
                                  self.artifacts / "server.log")
 
-    def start_client(self):
-        """Starts the client and waits for its window on the accessibility bus."""
+    def start_client(self, *arguments):
+        """Starts the client with `arguments` and waits for its window on the accessibility bus."""
         self.client_launches += 1
         environment = dict(os.environ,
                            XDG_DATA_HOME=str(self.home),
@@ -45,7 +45,7 @@ class Visit:
                            QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         log = open(self.artifacts / f"client-{self.client_launches}.log", "w", encoding="utf-8")
-        self.client = subprocess.Popen([str(self.client_binary)], env=environment, stdout=log,
+        self.client = subprocess.Popen([str(self.client_binary), *arguments], env=environment, stdout=log,
                                        stderr=subprocess.STDOUT)
         log.close()
         self.window = AccessibleWindow(self.client.pid, on_wait=self._check_client)

@@ -45,8 +45,8 @@ QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
     return found;
 }
 
-AppWindow::AppWindow(const QString &baseUrl)
-    : m_app(baseUrl)
+AppWindow::AppWindow(const QString &baseUrl, std::chrono::milliseconds idleLogout)
+    : m_app(baseUrl, idleLogout)
 {
     const auto roots = m_app.engine().rootObjects();
     if (roots.isEmpty() || !(m_window = qobject_cast<QQuickWindow *>(roots.first())))

@@ -18,7 +18,8 @@ namespace test {
 /// helpers that find items by objectName on the page the person sees.
 class AppWindow {
 public:
-    explicit AppWindow(const QString &baseUrl);
+    explicit AppWindow(const QString &baseUrl,
+                       std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout);
 
     [[nodiscard]] App &app() { return m_app; }
     [[nodiscard]] QQuickWindow &window() { return *m_window; }

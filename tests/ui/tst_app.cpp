@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "core/json.h"
 #include "store/storage_repository.h"
 
 #include "support/app_window.h"
@@ -11,7 +12,48 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// An answer that lists one leave request or one announcement named `text`.
+QByteArray listAnswer(const QString &route, const QString &text)
+{
+    const std::string name = text.toStdString();
+    const Json answer =
+        route == QLatin1String("leave-requests")
+            ? Json{{"leave_requests",
+                    {{"data", {{{"from_date", "2024-03-07"}, {"remark", name}, {"status", "pending"}}}}}}}
+            : Json{
+                  {"announcements", {{{"title", name}, {"description", "d"}, {"updated_at", "2024-03-07"}}}}};
+    return QByteArray::fromStdString(answer.dump());
+}
+
+// The texts the page of `route` would show: the remarks or the titles of the controller's list.
+QStringList shownTexts(test::AppWindow &w, const QString &route)
+{
+    const bool leave = route == QLatin1String("leave-requests");
+    const QAbstractItemModel &list = leave ? static_cast<QAbstractItemModel &>(*w.app().leave()->requests())
+                                           : *w.app().announcements()->announcements();
+    const int role = list.roleNames().key(leave ? "remark" : "title");
+    QStringList texts;
+    for (int row = 0; row < list.rowCount(); ++row)
+        texts << list.index(row, 0).data(role).toString();
+    return texts;
+}
+
+int requestsTo(const test::FakeServer &server, const std::string &path)
+{
+    const auto requests = server.requests();
+    return int(
+        std::count_if(requests.cbegin(), requests.cend(), [&](const auto &r) { return r.path == path; }));
+}
+
+} // namespace
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -61,6 +103,86 @@ private slots:
         const auto requests = server.requests();
         QVERIFY(std::any_of(requests.cbegin(), requests.cend(),
                             [](const auto &r) { return r.path == "/logout"; }));
+    }
+
+    void anUnattendedSessionEnds()
+    {
+        const test::TempStore store;
+        test::FakeServer server;
+        test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+        server.answer("POST", "/api/login",
+                      {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
+        server.answer("POST", "/logout", {200, "{}"});
+        test::AppWindow w(server.baseUrl(), 3s);
+        // The login page itself waits for ever.
+        QTest::qWait(3500);
+        QVERIFY(!w.shows(QStringLiteral("idleCountdown")));
+
+        w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        w.router().push(QStringLiteral("announcements"));
+        QTRY_VERIFY(w.shows(QStringLiteral("idleCountdown")));
+        QCOMPARE(w.text(QStringLiteral("idleCountdownText")),
+                 QStringLiteral("Logging out in 3 s. Touch the screen to stay."));
+        QTRY_COMPARE(w.text(QStringLiteral("idleCountdownText")),
+                     QStringLiteral("Logging out in 2 s. Touch the screen to stay."));
+        // Any input starts the wait again (a wait this short counts down from its start).
+        QTest::mouseMove(&w.window(), QPoint(10, 10));
+        QTRY_COMPARE(w.text(QStringLiteral("idleCountdownText")),
+                     QStringLiteral("Logging out in 3 s. Touch the screen to stay."));
+
+        QTRY_COMPARE_WITH_TIMEOUT(w.router().location(), QStringLiteral("/"), 4000);
+        QVERIFY(!w.session().isLoggedIn());
+        QVERIFY(!w.shows(QStringLiteral("idleCountdown")));
+        QTRY_COMPARE(requestsTo(server, "/logout"), 1);
+        QTRY_COMPARE(test::await(StorageRepository().getToken()), std::nullopt);
+    }
+
+    void aLateAnswerNeverReachesTheNextSession_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("leave requests") << "leave-requests"
+                                        << "/api/employee/leave-requests";
+        QTest::newRow("announcements") << "announcements"
+                                       << "/api/announcements";
+    }
+    void aLateAnswerNeverReachesTheNextSession()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, path);
+        const std::string listPath = path.toStdString();
+        const test::TempStore store;
+        test::FakeServer server;
+        test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+        server.answer("POST", "/api/login",
+                      {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
+        server.answer("POST", "/logout", {200, "{}"});
+        test::AppWindow w(server.baseUrl());
+
+        // The first employee opens the list, whose answer is held, and leaves.
+        server.answer("GET", listPath,
+                      {200, listAnswer(route, "Asha's").toStdString(), "application/json", 600ms});
+        w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        w.router().push(route);
+        QTRY_COMPARE(requestsTo(server, listPath), 1);
+        // As "Back": the session ends, and the login page shows.
+        w.session().logout();
+        w.router().pop();
+        QCOMPARE(w.router().location(), QStringLiteral("/"));
+        QTRY_COMPARE(w.session().status(), SessionController::Status::LoggedOut);
+
+        // The next one opens the same list; the first answer arrives while theirs is still held.
+        server.answer("GET", listPath,
+                      {200, listAnswer(route, "Ben's").toStdString(), "application/json", 1500ms});
+        w.session().login(QStringLiteral("E2"), QStringLiteral("2"));
+        QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        w.router().push(route);
+        QTRY_COMPARE(requestsTo(server, listPath), 2);
+        QTest::qWait(900);
+        QCOMPARE(shownTexts(w, route), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts(w, route), QStringList{"Ben's"}, 3000);
     }
 };
 

@@ -27,12 +27,17 @@ std::optional<QString> codeInStore()
     return await(StorageRepository().getKey(QStringLiteral("device_code")));
 }
 
+int requestsTo(const test::FakeServer &server, const std::string &path)
+{
+    int count = 0;
+    for (const auto &request : server.requests())
+        count += request.method == "GET" && request.path == path;
+    return count;
+}
+
 int registrationChecks(const test::FakeServer &server)
 {
-    int checks = 0;
-    for (const auto &request : server.requests())
-        checks += request.method == "GET" && request.path == "/api/device-info";
-    return checks;
+    return requestsTo(server, "/api/device-info");
 }
 
 // The request of that kind that the window's views hold now, or null.
@@ -107,6 +112,25 @@ private slots:
         QCOMPARE(sent, paths);
         // Only the registration screen creates a device code.
         QCOMPARE(codeInStore().has_value(), registered);
+    }
+
+    void eachShowingOfTheLoginPageAsksForTheLogo()
+    {
+        storeDeviceCode(storedCode);
+        m_server->answer("POST", "/api/login",
+                         {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
+        m_server->answer("POST", "/logout", {200, "{}"});
+        test::AppWindow w(m_server->baseUrl());
+        QTRY_COMPARE(requestsTo(*m_server, "/api/device-logo"), 1);
+
+        w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
+        QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
+        settle(w);
+        QCOMPARE(requestsTo(*m_server, "/api/device-logo"), 1);
+        // As "Back" on the dashboard: the login page shows again, and asks again.
+        w.session().logout();
+        w.router().pop();
+        QTRY_COMPARE(requestsTo(*m_server, "/api/device-logo"), 2);
     }
 
     void freshTerminalGetsACodeThatStays()

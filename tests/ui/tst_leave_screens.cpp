@@ -257,6 +257,19 @@ private slots:
         QVERIFY(w.shows(QStringLiteral("footerDeviceInfoButton")));
     }
 
+    void aDateThatCannotBeShownMarksItsRowAlone()
+    {
+        test::AppWindow w(m_server->baseUrl());
+        openRequests(w, {200, leaveList(leaveRow("2024-03-07", "", "First", "approved") + "," +
+                                        leaveRow("0000-01-01", "", "Second", "pending"))});
+
+        QStringList titles;
+        for (const QQuickItem *title : w.findAll(QStringLiteral("leaveRequestTitle")))
+            titles << title->property("text").toString();
+        QCOMPARE(titles, (QStringList{"07-03-2024-07-03-2024", "Dates cannot be shown"}));
+        QVERIFY(!w.shows(QStringLiteral("errorMessageText")));
+    }
+
     void emptyOrMissingList_data()
     {
         QTest::addColumn<int>("status");
@@ -548,6 +561,28 @@ private slots:
         QCOMPARE(w.text(QStringLiteral("leaveStartDateField")), QStringLiteral("06-03-2024"));
         QCOMPARE(w.text(QStringLiteral("leaveEndDateField")), QStringLiteral("08-03-2024"));
         QCOMPARE(w.text(QStringLiteral("leaveReasonField")), QStringLiteral("Wedding"));
+    }
+
+    void theFormHearsOnlyItsOwnApplication()
+    {
+        m_server->answer("POST", applyPath, {201, "{}", "application/json", std::chrono::milliseconds(800)});
+        test::AppWindow w(m_server->baseUrl());
+        openForm(w);
+        QVERIFY(w.type(QStringLiteral("leaveReasonField"), QStringLiteral("Wedding")));
+        QVERIFY(w.click(QStringLiteral("applyButton")));
+
+        // While the application is held, the list beneath reloads and fails.
+        m_server->answer("GET", leaveListPath, {500, R"({"message":"Database down"})"});
+        w.window().resize(1000, 700);
+        QTRY_COMPARE(requestCount("GET", leaveListPath), 3);
+        QTRY_COMPARE(leaveStatus(w), LeaveController::Status::Error);
+        QTest::qWait(50);
+        // Not the form's failure: no toast, and no way to apply a second time.
+        QVERIFY(w.app().toasts()->titles().isEmpty());
+        QVERIFY(!w.shows(QStringLiteral("applyButton")));
+
+        QTRY_COMPARE(w.app().toasts()->titles(), QStringList{"Leave applied successfully."});
+        QCOMPARE(requestCount("POST", applyPath), 1);
     }
 
     void successfulApplicationShowsTheSuccessOnTheRequestsPage()

@@ -1,9 +1,9 @@
 #include "announcements/announcement_repository.h"
+#include "net/api_client.h"
+#include "net/api_failure.h"
 #include "session/auth_repository.h"
 #include "session/employee_repository.h"
 #include "store/storage_repository.h"
-#include "net/api_client.h"
-#include "net/api_failure.h"
 
 #include "support/await_task.h"
 #include "support/backend_test.h"

@@ -46,6 +46,12 @@ private slots:
         QTest::newRow("no zone: its own day")
             << QByteArray(R"({"from_date":"2024-03-07T22:30:00"})") << "07-03-2024"
             << "07-03-2024";
+        // A date the terminal cannot show marks its own row, and the rest of the list still shows.
+        QTest::newRow("from date day-first: unreadable") << QByteArray(R"({"from_date":"07/03/2024"})") << ""
+                                                         << "";
+        QTest::newRow("to date in year 0: unreadable")
+            << QByteArray(R"({"from_date":"2024-03-07","to_date":"0000-01-01"})") << "07-03-2024"
+            << "";
         QTest::newRow("half-day flags and action shapes ignored")
             << QByteArray(
                    R"({"from_date":"2024-03-07","is_from_date_half_day":[1],"is_to_date_half_day":"x",)"
@@ -64,6 +70,7 @@ private slots:
         const LeaveRequest request = LeaveRequest::fromJson(object);
         QCOMPARE(request.fromDate(), from);
         QCOMPARE(request.toDate(), to);
+        QCOMPARE(request.datesReadable(), !from.isEmpty() && !to.isEmpty());
         QCOMPARE(request.remark(), QStringLiteral(" Family  visit "));
         QCOMPARE(request.status(), QStringLiteral("approved"));
     }
@@ -77,8 +84,6 @@ private slots:
         QTest::newRow("from date missing") << QByteArray(R"({"remark":"r","status":"x"})");
         QTest::newRow("to date a number")
             << QByteArray(R"({"from_date":"2024-03-07","to_date":7,"remark":"r","status":"x"})");
-        QTest::newRow("date day-first")
-            << QByteArray(R"({"from_date":"07/03/2024","remark":"r","status":"x"})");
         QTest::newRow("action_by text")
             << QByteArray(R"({"from_date":"2024-03-07","remark":"r","status":"x","action_by":"HR"})");
         QTest::newRow("action_by name a number")

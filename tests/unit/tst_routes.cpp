@@ -123,6 +123,32 @@ private slots:
         QCOMPARE(namesOf(*router), QStringList{"home"});
     }
 
+    void popNeverUncoversAnEmployeePageWithoutASession_data()
+    {
+        QTest::addColumn<QStringList>("pushed");
+        QTest::addColumn<QStringList>("afterPop");
+        // The device-info page asked for from an employee page is a dashboard above it (the guard).
+        QTest::newRow("a dashboard above the requests")
+            << QStringList{"leave-requests", "device-info"} << QStringList{"home"};
+        QTest::newRow("the form above the requests")
+            << QStringList{"leave-requests", "apply-leave"} << QStringList{"home"};
+        QTest::newRow("the login page itself") << QStringList{"dashboard"} << QStringList{"home"};
+    }
+    void popNeverUncoversAnEmployeePageWithoutASession()
+    {
+        QFETCH(QStringList, pushed);
+        QFETCH(QStringList, afterPop);
+        const auto router = started();
+        m_loggedIn = true;
+        for (const QString &name : pushed)
+            router->push(name);
+        // "Back" ends the session, then pops.
+        m_loggedIn = false;
+        router->pop();
+        QCOMPARE(namesOf(*router), afterPop);
+        QCOMPARE(router->location(), QStringLiteral("/"));
+    }
+
     void pagesThatStayKeepTheirKeys()
     {
         const auto router = started();

@@ -1,7 +1,7 @@
+#include "qml_module.h"
 #include "theme/application_fonts.h"
 #include "theme/theme_singleton.h"
 #include "theme/type_scale.h"
-#include "qml_module.h"
 
 #include <QFontInfo>
 #include <QQmlComponent>

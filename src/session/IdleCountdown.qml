@@ -1,0 +1,31 @@
+import QtQuick
+import Pellum
+
+// The last seconds before an unattended session ends, over whatever page shows; any input on the
+// window starts the wait again and hides it.
+Rectangle {
+    id: countdown
+
+    objectName: "idleCountdown"
+
+    required property IdleLogout idleLogout
+
+    visible: idleLogout.secondsLeft > 0
+    implicitWidth: message.implicitWidth + 48
+    implicitHeight: message.implicitHeight + 24
+    radius: height / 2
+    color: Theme.inverseSurface
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message.text
+
+    ThemedText {
+        id: message
+
+        objectName: "idleCountdownText"
+        anchors.centerIn: parent
+        textStyle: Theme.titleMedium
+        color: Theme.inverseOnSurface
+        text: "Logging out in " + countdown.idleLogout.secondsLeft + " s. Touch the screen to stay."
+        Accessible.ignored: true
+    }
+}
