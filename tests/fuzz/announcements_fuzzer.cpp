@@ -1,5 +1,5 @@
 // The list of announcements, read into records.
-#include "models/announcement.model.h"
+#include "records/announcement.h"
 
 #include "fuzz_input.h"
 

@@ -1,5 +1,5 @@
 // The login answer read into the employee with their attendance, then stored and shown.
-#include "models/employee.model.h"
+#include "records/employee.h"
 
 #include "fuzz_input.h"
 

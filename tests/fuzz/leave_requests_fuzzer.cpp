@@ -1,5 +1,5 @@
 // The list of leave requests, read into records.
-#include "models/leave_request.model.h"
+#include "records/leave_request.h"
 
 #include "fuzz_input.h"
 

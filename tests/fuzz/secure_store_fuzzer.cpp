@@ -1,8 +1,8 @@
 // The secure store's loader on Linux, with a fixed key: the input is both the store's file as it is
 // (nearly always refused by the decryption) and the plain text sealed with the key, so that the
 // decoding behind the decryption sees every input.
-#include "data/platform/data_protection.h"
-#include "data/secure_store.h"
+#include "store/platform/data_protection.h"
+#include "store/secure_store.h"
 
 #include <array>
 #include <cstdint>
