@@ -20,7 +20,9 @@ const char *__ubsan_default_options()
 // Leaks of Qt itself, each seen in a bare Qt program; what they hold is suppressed with them.
 const char *__lsan_default_suppressions()
 {
-    // The software scene graph (offscreen) never deletes the texture it made for an Image's picture.
+    // The software scene graph (offscreen) never deletes the texture it made for an Image's picture,
+    // even when the window and its items are destroyed first (a bare QQuickView with one Image shows
+    // it); the suites' windows are all destroyed, and nothing else is left.
     return "leak:QSGRenderContext::textureForFactory\n";
 }
 
