@@ -5,10 +5,12 @@ extern "C" {
 
 // Stop at the first error, also for returns into a dead frame (a coroutine's dangling reference).
 // Qt's libraries keep no frame pointers: without the slow unwinder an allocation's stack ends at the
-// first Qt frame, too short to tell Qt's own leaks from ours.
+// first Qt frame, too short to tell Qt's own leaks from ours. Ten frames reach the frame that tells,
+// and take half the time of the default thirty: the screen suites ran up to 17 times slower.
 const char *__asan_default_options()
 {
-    return "halt_on_error=1:detect_stack_use_after_return=1:detect_leaks=1:fast_unwind_on_malloc=0";
+    return "halt_on_error=1:detect_stack_use_after_return=1:detect_leaks=1:fast_unwind_on_malloc=0:"
+           "malloc_context_size=10";
 }
 
 // Without it, undefined behaviour is reported and the run goes on to pass.
