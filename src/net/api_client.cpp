@@ -4,6 +4,7 @@
 #include "net/api_failure.h"
 #include "net/one_shot_body.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QElapsedTimer>
 #include <QNetworkReply>
@@ -132,6 +133,18 @@ ApiClient::ApiClient(QString baseUrl, CredentialReader token, CredentialReader d
     , m_deviceCode(std::move(deviceCode))
 {
     m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+ApiClient::~ApiClient()
+{
+    // The manager would delete these replies unfinished, and the tasks awaiting them would never
+    // resume nor free their frames. QCoro resumes a task through a call queued to its reply: that
+    // call is delivered here, while the reply still exists.
+    const auto inFlight = m_network.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
+    for (QNetworkReply *reply : inFlight) {
+        reply->abort();
+        QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    }
 }
 
 QNetworkRequest ApiClient::buildRequest(const QString &url, HeaderSet headers, const QString &token,

@@ -39,6 +39,8 @@ public:
 
     ApiClient(QString baseUrl, CredentialReader token, CredentialReader deviceCode,
               QObject *parent = nullptr);
+    /// Aborts the requests still under way, so that every task awaiting one ends with its failure.
+    ~ApiClient() override;
 
     [[nodiscard]] const QString &baseUrl() const { return m_baseUrl; }
 

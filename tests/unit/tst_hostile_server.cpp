@@ -57,6 +57,17 @@ QString outcomeOf(ApiClient &client, Call call)
     }
 }
 
+// Runs `call` to its end and writes how it ended (as outcomeOf words it) into `outcome`.
+QCoro::Task<> record(QCoro::Task<Json> call, std::optional<QString> *outcome)
+{
+    try {
+        co_await std::move(call);
+        *outcome = QStringLiteral("success");
+    } catch (const std::exception &failure) {
+        *outcome = QString::fromUtf8(failure.what());
+    }
+}
+
 const QString unreadable = QStringLiteral("The server sent an answer that could not be read (status %1).");
 const QString lost = QStringLiteral("The connection to the server was lost before it answered.");
 const QString late = QStringLiteral("The server did not answer in time.");
@@ -179,6 +190,20 @@ private slots:
         QCOMPARE(outcomeOf(*client, Call::Announcements), QStringLiteral("success"));
         QCOMPARE(server.requests(), 2);
         QCOMPARE(server.connections(), 1);
+    }
+
+    void requestUnderWayEndsWithTheClient()
+    {
+        RawHttpServer server(Behaviour::Hold);
+        auto client = test::apiClientFor(server.baseUrl());
+        const EmployeeRepository employees(*client);
+        std::optional<QString> outcome;
+        const QCoro::Task<> marking = record(employees.markAttendance(), &outcome);
+        QTRY_COMPARE(server.requests(), 1);
+
+        // The application ends with a request under way: its task ends too, rather than wait for ever.
+        client.reset();
+        QCOMPARE(outcome, lost);
     }
 
     void imageFollowsNoRedirectOutOfTheWeb()
