@@ -46,6 +46,15 @@ QStringList shownTexts(test::AppWindow &w, const QString &route)
     return texts;
 }
 
+// A registered terminal whose server lets anyone log in and out.
+void registerAndAnswerSessions(test::FakeServer &server)
+{
+    test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
+    server.answer("POST", "/api/login",
+                  {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
+    server.answer("POST", "/logout", {200, "{}"});
+}
+
 int requestsTo(const test::FakeServer &server, const std::string &path)
 {
     const auto requests = server.requests();
@@ -86,10 +95,7 @@ private slots:
     {
         const test::TempStore store;
         test::FakeServer server;
-        test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-        server.answer("POST", "/api/login",
-                      {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
-        server.answer("POST", "/logout", {200, "{}"});
+        registerAndAnswerSessions(server);
         test::AppWindow w(server.baseUrl());
         w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_VERIFY(w.session().isLoggedIn());
@@ -109,10 +115,7 @@ private slots:
     {
         const test::TempStore store;
         test::FakeServer server;
-        test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-        server.answer("POST", "/api/login",
-                      {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
-        server.answer("POST", "/logout", {200, "{}"});
+        registerAndAnswerSessions(server);
         test::AppWindow w(server.baseUrl(), 3s);
         // The login page itself waits for ever.
         QTest::qWait(3500);
@@ -154,10 +157,7 @@ private slots:
         const std::string listPath = path.toStdString();
         const test::TempStore store;
         test::FakeServer server;
-        test::await(StorageRepository().setKey(QStringLiteral("device_code"), QStringLiteral("dev-1")));
-        server.answer("POST", "/api/login",
-                      {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
-        server.answer("POST", "/logout", {200, "{}"});
+        registerAndAnswerSessions(server);
         test::AppWindow w(server.baseUrl());
 
         // The first employee opens the list, whose answer is held, and leaves.
