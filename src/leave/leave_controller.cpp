@@ -26,7 +26,9 @@ void LeaveController::loadLeaveRequests()
         [this](QList<std::shared_ptr<const LeaveRequest>> requests) {
             setState({.status = Status::Loaded, .requests = std::move(requests)});
         },
-        [this](const std::exception_ptr &failure) { fail(failure); });
+        [this](const std::exception_ptr &failure) {
+            setState({.status = Status::Error, .error = errorMapOf(failure)});
+        });
 }
 
 void LeaveController::applyLeave(const QDateTime &fromDate, const QDateTime &toDate, bool isFromDateHalfDay,
@@ -41,9 +43,11 @@ void LeaveController::applyLeave(const QDateTime &fromDate, const QDateTime &toD
             emit applied();
         },
         [this](const std::exception_ptr &failure) {
-            fail(failure);
+            Json error = errorMapOf(failure);
+            const QString message = messageOf(error);
+            setState({.status = Status::Error, .error = std::move(error)});
             // The form hears its own outcome even when an equal failure is already shown.
-            emit applicationFailed(messageOf(errorMapOf(failure)));
+            emit applicationFailed(message);
         });
 }
 
@@ -53,16 +57,10 @@ void LeaveController::reset()
     setState({});
 }
 
-bool LeaveController::setState(State next)
+void LeaveController::setState(State next)
 {
     if (!m_state.set(std::move(next)))
-        return false;
+        return;
     m_requests.setRequests(m_state->requests);
     emit statusChanged(status());
-    return true;
-}
-
-void LeaveController::fail(const std::exception_ptr &failure)
-{
-    setState({.status = Status::Error, .error = errorMapOf(failure)});
 }

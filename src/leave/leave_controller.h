@@ -56,9 +56,8 @@ private:
         bool operator==(const State &other) const;
     };
 
-    /// Takes `next` and announces it; false when it equals the current state and was dropped.
-    bool setState(State next);
-    void fail(const std::exception_ptr &failure);
+    /// Takes `next` and announces it, unless it equals the current state.
+    void setState(State next);
 
     LeaveRequestRepository m_repository;
     LeaveRequestModel m_requests;
