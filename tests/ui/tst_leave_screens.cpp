@@ -142,7 +142,7 @@ class TestLeaveScreens : public test::BackendTest {
     {
         std::map<int, QQuickItem *> cells;
         for (QQuickItem *cell : w.findAll(QStringLiteral("datePickerDay")))
-            cells[cell->property("dayDate").toDateTime().date().day()] = cell;
+            cells[cell->property("day").toInt()] = cell;
         return cells;
     }
 
