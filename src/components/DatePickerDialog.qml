@@ -264,9 +264,11 @@ Dialog {
         readonly property bool cursor: atCursor && days.activeFocus && (picker.keyboardUsed || days.visualFocus)
 
         objectName: "datePickerDay"
-        // Days of the neighbouring months keep their place in the grid but are not shown.
-        visible: inShownMonth
-        enabled: pickable
+        // Days of the neighbouring months keep their place in the grid but are not shown: an
+        // invisible item would lose its place in the Grid and move every day off its weekday.
+        opacity: inShownMonth ? 1 : 0
+        enabled: pickable && inShownMonth
+        Accessible.ignored: !inShownMonth
         implicitWidth: 48
         implicitHeight: 48
         focusPolicy: Qt.NoFocus
