@@ -100,6 +100,7 @@ ThemeData MaterialTheme::theme(const ColorScheme &colorScheme) const
         (textTheme.*style).color = colorScheme.onSurface;
     return {
         .colorScheme = colorScheme,
+        .customColors = {},
         .textTheme = textTheme,
         .screenBackground = colorScheme.background,
         .canvas = colorScheme.surface,
