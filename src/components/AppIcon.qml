@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.impl as ControlsImpl
+import Pellum
 
 // One of the application's Material "round" icons, tinted to `color`.
 // IconImage is private to Qt Quick Controls; it stays inside this one component.
@@ -9,7 +10,7 @@ Item {
     /// The icon's file name without extension, for example "home".
     property string name
     property int size: 24
-    property color color: "black"
+    property color color: Theme.onSurface
 
     implicitWidth: size
     implicitHeight: size

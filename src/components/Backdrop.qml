@@ -23,11 +23,11 @@ Item {
         gradient: Gradient {
             GradientStop {
                 position: 0.0
-                color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 100 / 255)
+                color: Theme.backdropStart
             }
             GradientStop {
                 position: 1.0
-                color: Qt.rgba(Theme.error.r, Theme.error.g, Theme.error.b, 100 / 255)
+                color: Theme.backdropEnd
             }
         }
     }

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: lines.implicitWidth + 2 * 16
     implicitHeight: lines.implicitHeight + 2 * 12
     radius: 12
-    color: Qt.rgba(1, 1, 1, 0.24)
+    color: Theme.translucentSurface
 
     Column {
         id: lines

@@ -1,5 +1,4 @@
-// Not bound: MonthGrid gives each day cell a context property of its own, which Qt 6.4.2
-// refuses on a bound component's context (one warning per cell).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -9,7 +8,8 @@ import Pellum
 // A modal Material 3 date picker limited to the days from `firstDate` to `lastDate`. It opens on
 // the month of the first day with nothing selected; a click selects a day and "OK" hands it on.
 // "Cancel", Escape and a press outside hand on nothing. Keyboard: arrows and Page Up/Down move,
-// Enter or Space selects, Tab reaches the buttons.
+// Enter or Space selects, Tab reaches the buttons. The days and the cursor come from
+// CalendarMonthModel; this file draws them and forwards the input.
 Dialog {
     id: picker
 
@@ -20,86 +20,29 @@ Dialog {
     /// The day picked, at UTC midnight (which C++ reads as that very day in every time zone).
     signal picked(date date)
 
-    // Days are handled as yyyymmdd numbers (month from 1), free of time zones; 0 is no day.
-    property int selectedKey: 0
-    property int hoveredKey: 0
-    property int cursorKey: 0
     /// Shows the keyboard's cursor once a key has moved it.
     property bool keyboardUsed: false
-    property int shownYear: 2000
-    property int shownMonth: 0
 
-    readonly property int firstKey: keyOf(firstDate)
-    readonly property int lastKey: keyOf(lastDate)
-    readonly property int shownMonthKey: shownYear * 100 + shownMonth + 1
-    readonly property var usLocale: Qt.locale("en_US")
-
-    // A QDate reaches QML as UTC midnight; a date made in QML at local midnight. Either way the
-    // calendar day it names.
-    function keyOf(date) {
-        if (!date)
-            return 0
-        const d = new Date(date)
-        if (isNaN(d.getTime()))
-            return 0
-        const utcMidnight = d.getUTCHours() === 0 && d.getUTCMinutes() === 0 && d.getUTCSeconds() === 0
-                          && d.getUTCMilliseconds() === 0
-        return utcMidnight ? makeKey(d.getUTCFullYear(), d.getUTCMonth(), d.getUTCDate())
-                           : makeKey(d.getFullYear(), d.getMonth(), d.getDate())
-    }
-    function makeKey(year, month, day) {
-        return year * 10000 + (month + 1) * 100 + day
-    }
-    function yearOf(key) { return Math.floor(key / 10000) }
-    function monthOf(key) { return Math.floor(key / 100) % 100 - 1 }
-    function dayOf(key) { return key % 100 }
-    function inRange(key) { return key >= firstKey && key <= lastKey }
-    function addDays(key, days) {
-        const d = new Date(Date.UTC(yearOf(key), monthOf(key), dayOf(key) + days))
-        return makeKey(d.getUTCFullYear(), d.getUTCMonth(), d.getUTCDate())
-    }
-    function headlineOf(key) {
-        return new Date(yearOf(key), monthOf(key), dayOf(key)).toLocaleDateString(usLocale, "ddd, MMM d")
-    }
-
-    function showMonthOf(key) {
-        shownYear = yearOf(key)
-        shownMonth = monthOf(key)
-    }
-    function showOtherMonth(step) {
-        const month = shownMonth + step
-        const key = makeKey(shownYear + Math.floor(month / 12), (month + 12) % 12, 1)
-        if (Math.floor(key / 100) < Math.floor(firstKey / 100) || Math.floor(key / 100) > Math.floor(lastKey / 100))
-            return
-        showMonthOf(key)
-    }
-    function moveCursorTo(key) {
+    function moveCursorByDays(days) {
         keyboardUsed = true
-        cursorKey = Math.min(lastKey, Math.max(firstKey, key))
-        showMonthOf(cursorKey)
+        calendar.moveCursorByDays(days)
     }
-    function moveCursor(days) {
-        moveCursorTo(addDays(cursorKey, days))
-    }
-    // The same day of another month, or that month's last day when it is shorter.
-    function moveCursorMonths(step) {
-        const month = monthOf(cursorKey) + step
-        const year = yearOf(cursorKey) + Math.floor(month / 12)
-        const shown = (month % 12 + 12) % 12
-        const length = new Date(Date.UTC(year, shown + 1, 0)).getUTCDate()
-        moveCursorTo(makeKey(year, shown, Math.min(dayOf(cursorKey), length)))
-    }
-    function select(key) {
-        if (inRange(key)) {
-            selectedKey = key
-            cursorKey = key
-        }
+    function moveCursorByMonths(months) {
+        keyboardUsed = true
+        calendar.moveCursorByMonths(months)
     }
     function confirm() {
-        if (selectedKey === 0)
+        if (!calendar.hasSelection)
             return
-        picked(new Date(Date.UTC(yearOf(selectedKey), monthOf(selectedKey), dayOf(selectedKey))))
+        picked(calendar.selectedDate)
         accept()
+    }
+
+    CalendarMonthModel {
+        id: calendar
+
+        firstDate: picker.firstDate
+        lastDate: picker.lastDate
     }
 
     parent: Overlay.overlay
@@ -112,11 +55,8 @@ Dialog {
     Material.background: Theme.surfaceContainerHigh
 
     onAboutToShow: {
-        selectedKey = 0
-        hoveredKey = 0
         keyboardUsed = false
-        cursorKey = firstKey
-        showMonthOf(firstKey)
+        calendar.reset()
         days.forceActiveFocus()
     }
 
@@ -155,9 +95,8 @@ Dialog {
             ThemedText {
                 objectName: "datePickerHeadline"
                 textStyle: Theme.headlineLarge
-                color: picker.selectedKey !== 0 ? Theme.onSurface : Theme.onSurfaceVariant
-                text: picker.selectedKey !== 0 ? picker.headlineOf(picker.selectedKey)
-                    : picker.hoveredKey !== 0 ? picker.headlineOf(picker.hoveredKey) : "\u2014"
+                color: calendar.hasSelection ? Theme.onSurface : Theme.onSurfaceVariant
+                text: calendar.headline
             }
         }
 
@@ -181,23 +120,23 @@ Dialog {
                 Layout.fillWidth: true
                 textStyle: Theme.titleSmall
                 color: Theme.onSurfaceVariant
-                text: picker.usLocale.standaloneMonthName(picker.shownMonth) + " " + picker.shownYear
+                text: calendar.title
             }
 
             MonthButton {
                 objectName: "datePickerPreviousMonth"
                 iconName: "chevron_left"
                 text: "Previous month"
-                enabled: picker.shownMonthKey > Math.floor(picker.firstKey / 100)
-                onClicked: picker.showOtherMonth(-1)
+                enabled: calendar.hasPreviousMonth
+                onClicked: calendar.showOtherMonth(-1)
             }
 
             MonthButton {
                 objectName: "datePickerNextMonth"
                 iconName: "chevron_right"
                 text: "Next month"
-                enabled: picker.shownMonthKey < Math.floor(picker.lastKey / 100)
-                onClicked: picker.showOtherMonth(1)
+                enabled: calendar.hasNextMonth
+                onClicked: calendar.showOtherMonth(1)
             }
         }
 
@@ -206,7 +145,7 @@ Dialog {
             Layout.preferredHeight: 40
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            locale: picker.usLocale
+            locale: Qt.locale("en_US")
             padding: 0
             spacing: 0
             delegate: ThemedText {
@@ -220,7 +159,8 @@ Dialog {
             }
         }
 
-        MonthGrid {
+        // A control rather than a bare grid, for its visual focus (focus gained by Tab).
+        Control {
             id: days
 
             objectName: "datePickerDays"
@@ -231,37 +171,44 @@ Dialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.topMargin: 4
-            locale: picker.usLocale
-            year: picker.shownYear
-            month: picker.shownMonth
             padding: 0
-            spacing: 0
             focus: true
             activeFocusOnTab: true
             Accessible.role: Accessible.Table
-            Accessible.name: picker.usLocale.standaloneMonthName(picker.shownMonth) + " " + picker.shownYear
+            Accessible.name: calendar.title
 
-            Keys.onLeftPressed: picker.moveCursor(-1)
-            Keys.onRightPressed: picker.moveCursor(1)
-            Keys.onUpPressed: picker.moveCursor(-7)
-            Keys.onDownPressed: picker.moveCursor(7)
+            Keys.onLeftPressed: picker.moveCursorByDays(-1)
+            Keys.onRightPressed: picker.moveCursorByDays(1)
+            Keys.onUpPressed: picker.moveCursorByDays(-7)
+            Keys.onDownPressed: picker.moveCursorByDays(7)
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_PageUp)
-                    picker.moveCursorMonths(-1)
+                    picker.moveCursorByMonths(-1)
                 else if (event.key === Qt.Key_PageDown)
-                    picker.moveCursorMonths(1)
+                    picker.moveCursorByMonths(1)
                 else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                     // A second press on the selected day confirms it.
-                    if (picker.selectedKey === picker.cursorKey)
+                    if (calendar.cursorOnSelection)
                         picker.confirm()
                     else
-                        picker.select(picker.cursorKey)
+                        calendar.selectCursor()
                 } else
                     return
                 event.accepted = true
             }
 
-            delegate: DayCell {}
+            contentItem: Grid {
+                columns: 7
+
+                Repeater {
+                    model: calendar
+
+                    DayCell {
+                        width: days.availableWidth / 7
+                        height: days.availableHeight / 6
+                    }
+                }
+            }
         }
 
         // The actions, at the end as Material dialogs place them.
@@ -282,7 +229,7 @@ Dialog {
             AppTextButton {
                 objectName: "datePickerOk"
                 text: "OK"
-                enabled: picker.selectedKey !== 0
+                enabled: calendar.hasSelection
                 onClicked: picker.confirm()
             }
         }
@@ -305,41 +252,38 @@ Dialog {
     component DayCell: PillButton {
         id: cell
 
+        required property int index
         required property int day
-        required property int month
-        required property int year
+        required property bool inShownMonth
+        required property bool pickable
         required property bool today
+        required property bool selected
+        required property bool atCursor
+        required property string accessibleName
 
-        readonly property int key: picker.makeKey(year, month, day)
-        readonly property date dayDate: new Date(year, month, day)
-        readonly property bool selected: key === picker.selectedKey
-        readonly property bool cursor: key === picker.cursorKey && days.activeFocus
-                                       && (picker.keyboardUsed || days.visualFocus)
+        readonly property bool cursor: atCursor && days.activeFocus && (picker.keyboardUsed || days.visualFocus)
 
         objectName: "datePickerDay"
-        // Days of the neighbouring months keep their place in the grid but are not shown.
-        visible: month === picker.shownMonth
-        enabled: picker.inRange(key)
+        // Days of the neighbouring months keep their place in the grid but are not shown: an
+        // invisible item would lose its place in the Grid and move every day off its weekday.
+        opacity: inShownMonth ? 1 : 0
+        enabled: pickable && inShownMonth
+        Accessible.ignored: !inShownMonth
         implicitWidth: 48
         implicitHeight: 48
         focusPolicy: Qt.NoFocus
         padding: 4
         text: day
         textColor: selected ? Theme.onPrimary : today ? Theme.primary : Theme.onSurface
-        Accessible.name: new Date(year, month, day).toLocaleDateString(picker.usLocale, "dddd, MMMM d, yyyy")
+        Accessible.name: accessibleName
         Accessible.selected: selected
 
-        onClicked: picker.select(key)
+        onClicked: calendar.selectAt(index)
         onDoubleClicked: {
-            picker.select(key)
+            calendar.selectAt(index)
             picker.confirm()
         }
-        onHoveredChanged: {
-            if (hovered)
-                picker.hoveredKey = key
-            else if (picker.hoveredKey === key)
-                picker.hoveredKey = 0
-        }
+        onHoveredChanged: calendar.setHoveredAt(index, hovered)
 
         contentItem: Text {
             text: cell.text

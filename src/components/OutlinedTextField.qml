@@ -15,7 +15,7 @@ TextField {
     font.pixelSize: Theme.bodyLarge.font.pixelSize
     font.weight: Theme.bodyLarge.font.weight
     font.letterSpacing: Theme.bodyLarge.font.letterSpacing
-    color: enabled ? Theme.onSurface : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.38)
+    color: enabled ? Theme.onSurface : Theme.disabledContent
     placeholderTextColor: Theme.onSurfaceVariant
     selectionColor: Theme.primaryContainer
     selectedTextColor: Theme.onPrimaryContainer
@@ -28,7 +28,7 @@ TextField {
         radius: Theme.textFieldRadius
         color: "transparent"
         border.width: field.activeFocus ? 2 : 1
-        border.color: !field.enabled ? Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.12)
+        border.color: !field.enabled ? Theme.disabledContainer
                     : field.activeFocus ? Theme.primary : Theme.outline
     }
 }

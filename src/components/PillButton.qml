@@ -19,10 +19,8 @@ T.Button {
     /// The resting elevation; hovering lifts the button by one step more.
     property int elevation: 0
 
-    readonly property color disabledContentColor: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
-                                                          Theme.onSurface.b, 0.38)
-    readonly property color disabledContainerColor: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
-                                                            Theme.onSurface.b, 0.12)
+    readonly property color disabledContentColor: Theme.disabledContent
+    readonly property color disabledContainerColor: Theme.disabledContainer
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

@@ -8,7 +8,6 @@ Item {
 
     required property string text
 
-    readonly property color green: "#4CAF50"
     readonly property int padding: 20
 
     implicitWidth: Math.max(badge.width, messageText.implicitWidth, goHome.implicitWidth) + 2 * padding
@@ -22,7 +21,7 @@ Item {
         width: Math.min(message.implicitWidth, message.width)
         height: column.height + 2 * message.padding
         radius: 20
-        color: Qt.rgba(1, 1, 1, 0.12)
+        color: Theme.translucentSurfaceLow
 
         Column {
             id: column
@@ -38,13 +37,13 @@ Item {
                 width: 100
                 height: 100
                 radius: 50
-                color: "white"
+                color: Theme.surfaceContainerLowest
 
                 AppIcon {
                     anchors.centerIn: parent
                     name: "check_circle_outline"
                     size: 100
-                    color: message.green
+                    color: Theme.success
                 }
             }
 
@@ -56,7 +55,7 @@ Item {
                 // As wide as the text, wrapped when the panel is narrower.
                 width: Math.min(implicitWidth, panel.width - 2 * message.padding)
                 textStyle: Theme.displaySmall
-                color: message.green
+                color: Theme.success
                 text: message.text
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

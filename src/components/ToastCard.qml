@@ -57,9 +57,9 @@ Item {
         ElevatedSurface {
             anchors.fill: parent
             radius: 12
-            color: "white"
+            color: Theme.surfaceContainerLowest
             border.width: 1
-            border.color: "#E0E0E0"
+            border.color: Theme.toastOutline
             elevation: 3
         }
 
@@ -99,7 +99,7 @@ Item {
                 objectName: "toastIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 name: toast.kind === "error" ? "error" : "check_circle"
-                color: toast.kind === "error" ? "#FF3A30" : "#32BC32"
+                color: toast.kind === "error" ? Theme.toastError : Theme.toastSuccess
             }
 
             Text {
@@ -107,7 +107,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: content.width - 24 - closeButton.width - 2 * content.spacing
                 text: toast.title
-                color: "black"
+                color: Theme.onToast
                 font.family: Theme.labelLarge.font.family
                 font.pixelSize: 14
                 font.weight: Font.Medium
@@ -136,12 +136,12 @@ Item {
                 contentItem: AppIcon {
                     name: "close"
                     size: 20
-                    color: "#757575"
+                    color: Theme.onToastVariant
                 }
 
                 background: Rectangle {
                     radius: width / 2
-                    color: "black"
+                    color: Theme.onToast
                     opacity: closeButton.down ? 0.12 : closeButton.hovered || closeButton.visualFocus ? 0.06 : 0
                 }
             }

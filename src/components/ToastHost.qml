@@ -37,8 +37,12 @@ Item {
         remove: Transition {
             NumberAnimation { property: "opacity"; to: 0; duration: 250 }
         }
+        // A toast that arrives during another's entrance stops that entrance where it stood: the
+        // displaced one finishes sliding in and turning opaque on its way down.
         displaced: Transition {
             NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "x"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; to: 1; duration: 250 }
         }
     }
 }

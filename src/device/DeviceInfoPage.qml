@@ -93,7 +93,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: Theme.titleSmall
-                color: "#9E9E9E"
+                color: Theme.hint
                 text: "Use this code to register this device using admin portal. After registration of the device you can use this device."
             }
         }

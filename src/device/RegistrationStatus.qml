@@ -90,7 +90,7 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         name: "check_circle_outline"
                         size: 50
-                        color: "#4CAF50"
+                        color: Theme.success
                     }
 
                     ThemedText {
@@ -100,7 +100,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         textStyle: Theme.bodyLarge
-                        color: "#4CAF50"
+                        color: Theme.success
                         text: registrationCheck.text
                     }
 

@@ -68,7 +68,7 @@ Item {
                 width: Math.min(400, body.width)
                 height: Math.min(body.height, formColumn.implicitHeight + 2 * formColumn.padding)
                 radius: 20
-                color: Qt.rgba(1, 1, 1, 0.3)
+                color: Theme.translucentSurfaceHigh
                 Accessible.role: Accessible.Form
                 Accessible.name: "Apply for leave"
 

@@ -10,14 +10,16 @@ Rectangle {
     required property string status
 
     readonly property string text: status.toUpperCase()
-    readonly property color labelColor: status === "rejected" ? "#B71C1C"
-                                      : status === "approved" ? "#1B5E20" : "#FF6F00"
+    readonly property color labelColor: status === "rejected" ? Theme.onRejectedContainer
+                                      : status === "approved" ? Theme.onApprovedContainer
+                                      : Theme.onPendingContainer
 
     objectName: "statusChip"
     implicitWidth: label.implicitWidth + 2 * 12
     implicitHeight: 32
     radius: 8
-    color: status === "rejected" ? "#FFCDD2" : status === "approved" ? "#C8E6C9" : "#FFECB3"
+    color: status === "rejected" ? Theme.rejectedContainer
+         : status === "approved" ? Theme.approvedContainer : Theme.pendingContainer
     border.width: 1
     border.color: color
     Accessible.role: Accessible.StaticText

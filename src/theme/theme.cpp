@@ -63,9 +63,34 @@ ColorScheme MaterialTheme::lightScheme()
     };
 }
 
+CustomColors MaterialTheme::lightCustomColors()
+{
+    return {
+        .success = QColor::fromRgba(0xFF4CAF50),
+        .hint = QColor::fromRgba(0xFF9E9E9E),
+        // As fractions, so that they blend exactly as the same colours written in QML.
+        .translucentSurfaceLow = QColor::fromRgbF(1, 1, 1, 0.12f),
+        .translucentSurface = QColor::fromRgbF(1, 1, 1, 0.24f),
+        .translucentSurfaceHigh = QColor::fromRgbF(1, 1, 1, 0.3f),
+        .pendingContainer = QColor::fromRgba(0xFFFFECB3),
+        .onPendingContainer = QColor::fromRgba(0xFFFF6F00),
+        .approvedContainer = QColor::fromRgba(0xFFC8E6C9),
+        .onApprovedContainer = QColor::fromRgba(0xFF1B5E20),
+        .rejectedContainer = QColor::fromRgba(0xFFFFCDD2),
+        .onRejectedContainer = QColor::fromRgba(0xFFB71C1C),
+        .toastOutline = QColor::fromRgba(0xFFE0E0E0),
+        .onToast = QColor::fromRgba(0xFF000000),
+        .onToastVariant = QColor::fromRgba(0xFF757575),
+        .toastSuccess = QColor::fromRgba(0xFF32BC32),
+        .toastError = QColor::fromRgba(0xFFFF3A30),
+    };
+}
+
 ThemeData MaterialTheme::light() const
 {
-    return theme(lightScheme());
+    ThemeData data = theme(lightScheme());
+    data.customColors = lightCustomColors();
+    return data;
 }
 
 ThemeData MaterialTheme::theme(const ColorScheme &colorScheme) const
@@ -75,6 +100,7 @@ ThemeData MaterialTheme::theme(const ColorScheme &colorScheme) const
         (textTheme.*style).color = colorScheme.onSurface;
     return {
         .colorScheme = colorScheme,
+        .customColors = {},
         .textTheme = textTheme,
         .screenBackground = colorScheme.background,
         .canvas = colorScheme.surface,

@@ -8,8 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The application's light theme for every QML view, as the singleton `Theme` of the module Pellum:
-/// the colour roles, the screen background and canvas, the fifteen text styles and the sizes of the
-/// shaped controls. Everything is constant.
+/// the colour roles, the screen background and canvas, the application's own colours, the fifteen
+/// text styles and the sizes of the shaped controls. Everything is constant.
 class ThemeSingleton : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
@@ -66,6 +66,29 @@ class ThemeSingleton : public QObject {
     // The scheme's background role has the same value as the screen background.
     Q_PROPERTY(QColor background READ background CONSTANT)
     Q_PROPERTY(QColor canvas READ canvas CONSTANT)
+    /// Disabled content and containers: on-surface at 38 % and 12 %.
+    Q_PROPERTY(QColor disabledContent READ disabledContent CONSTANT)
+    Q_PROPERTY(QColor disabledContainer READ disabledContainer CONSTANT)
+    /// The backdrop's gradient: primary into error, both at 100/255.
+    Q_PROPERTY(QColor backdropStart READ backdropStart CONSTANT)
+    Q_PROPERTY(QColor backdropEnd READ backdropEnd CONSTANT)
+    // Beyond the Material roles.
+    Q_PROPERTY(QColor success READ success CONSTANT)
+    Q_PROPERTY(QColor hint READ hint CONSTANT)
+    Q_PROPERTY(QColor translucentSurfaceLow READ translucentSurfaceLow CONSTANT)
+    Q_PROPERTY(QColor translucentSurface READ translucentSurface CONSTANT)
+    Q_PROPERTY(QColor translucentSurfaceHigh READ translucentSurfaceHigh CONSTANT)
+    Q_PROPERTY(QColor pendingContainer READ pendingContainer CONSTANT)
+    Q_PROPERTY(QColor onPendingContainer READ onPendingContainer CONSTANT)
+    Q_PROPERTY(QColor approvedContainer READ approvedContainer CONSTANT)
+    Q_PROPERTY(QColor onApprovedContainer READ onApprovedContainer CONSTANT)
+    Q_PROPERTY(QColor rejectedContainer READ rejectedContainer CONSTANT)
+    Q_PROPERTY(QColor onRejectedContainer READ onRejectedContainer CONSTANT)
+    Q_PROPERTY(QColor toastOutline READ toastOutline CONSTANT)
+    Q_PROPERTY(QColor onToast READ onToast CONSTANT)
+    Q_PROPERTY(QColor onToastVariant READ onToastVariant CONSTANT)
+    Q_PROPERTY(QColor toastSuccess READ toastSuccess CONSTANT)
+    Q_PROPERTY(QColor toastError READ toastError CONSTANT)
 
     Q_PROPERTY(ThemeTextStyle *displayLarge READ displayLarge CONSTANT)
     Q_PROPERTY(ThemeTextStyle *displayMedium READ displayMedium CONSTANT)
@@ -149,6 +172,30 @@ public:
     /// The background of every screen.
     [[nodiscard]] QColor background() const { return QColor::fromRgba(m_theme.screenBackground); }
     [[nodiscard]] QColor canvas() const { return QColor::fromRgba(m_theme.canvas); }
+    [[nodiscard]] QColor disabledContent() const { return translucent(onSurface(), 0.38f); }
+    [[nodiscard]] QColor disabledContainer() const { return translucent(onSurface(), 0.12f); }
+    [[nodiscard]] QColor backdropStart() const { return translucent(primary(), 100.0f / 255); }
+    [[nodiscard]] QColor backdropEnd() const { return translucent(error(), 100.0f / 255); }
+
+    [[nodiscard]] QColor success() const { return m_theme.customColors.success; }
+    [[nodiscard]] QColor hint() const { return m_theme.customColors.hint; }
+    [[nodiscard]] QColor translucentSurfaceLow() const { return m_theme.customColors.translucentSurfaceLow; }
+    [[nodiscard]] QColor translucentSurface() const { return m_theme.customColors.translucentSurface; }
+    [[nodiscard]] QColor translucentSurfaceHigh() const
+    {
+        return m_theme.customColors.translucentSurfaceHigh;
+    }
+    [[nodiscard]] QColor pendingContainer() const { return m_theme.customColors.pendingContainer; }
+    [[nodiscard]] QColor onPendingContainer() const { return m_theme.customColors.onPendingContainer; }
+    [[nodiscard]] QColor approvedContainer() const { return m_theme.customColors.approvedContainer; }
+    [[nodiscard]] QColor onApprovedContainer() const { return m_theme.customColors.onApprovedContainer; }
+    [[nodiscard]] QColor rejectedContainer() const { return m_theme.customColors.rejectedContainer; }
+    [[nodiscard]] QColor onRejectedContainer() const { return m_theme.customColors.onRejectedContainer; }
+    [[nodiscard]] QColor toastOutline() const { return m_theme.customColors.toastOutline; }
+    [[nodiscard]] QColor onToast() const { return m_theme.customColors.onToast; }
+    [[nodiscard]] QColor onToastVariant() const { return m_theme.customColors.onToastVariant; }
+    [[nodiscard]] QColor toastSuccess() const { return m_theme.customColors.toastSuccess; }
+    [[nodiscard]] QColor toastError() const { return m_theme.customColors.toastError; }
 
     [[nodiscard]] ThemeTextStyle *displayLarge() const { return m_displayLarge; }
     [[nodiscard]] ThemeTextStyle *displayMedium() const { return m_displayMedium; }
@@ -171,6 +218,11 @@ public:
     [[nodiscard]] int textFieldRadius() const { return m_theme.textFieldRadius; }
 
 private:
+    [[nodiscard]] static QColor translucent(QColor color, float alpha)
+    {
+        color.setAlphaF(alpha);
+        return color;
+    }
     [[nodiscard]] QColor role(QRgb ColorScheme::*member) const
     {
         return QColor::fromRgba(m_theme.colorScheme.*member);

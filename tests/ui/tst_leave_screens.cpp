@@ -142,7 +142,7 @@ class TestLeaveScreens : public test::BackendTest {
     {
         std::map<int, QQuickItem *> cells;
         for (QQuickItem *cell : w.findAll(QStringLiteral("datePickerDay")))
-            cells[cell->property("dayDate").toDateTime().date().day()] = cell;
+            cells[cell->property("day").toInt()] = cell;
         return cells;
     }
 
@@ -377,6 +377,12 @@ private slots:
         QVERIFY(!enabled(w, QStringLiteral("datePickerOk")));
         QCOMPARE(enabledDays(w), daysFromTo(5, 31));
         QCOMPARE(dayCells(w).size(), std::size_t(31));
+        // Each day under its weekday: Friday the 1st five columns right of Sunday the 3rd, a week above.
+        const auto cells = dayCells(w);
+        const QPointF friday = cells.at(1)->mapToScene({0, 0});
+        const QPointF sunday = cells.at(3)->mapToScene({0, 0});
+        QCOMPARE(friday.x() - sunday.x(), 5 * cells.at(3)->width());
+        QCOMPARE(sunday.y() - friday.y(), cells.at(3)->height());
         QVERIFY(!enabled(w, QStringLiteral("datePickerPreviousMonth")));
 
         // A click on a day before today selects nothing.

@@ -205,6 +205,44 @@ private slots:
         QVERIFY(topRect.height() >= 64);
     }
 
+    void toastArrivingDuringAnEntranceLetsBothSettle_data()
+    {
+        QTest::addColumn<int>("gapMs");
+
+        QTest::newRow("50 ms apart") << 50;
+        QTest::newRow("300 ms apart") << 300;
+    }
+
+    void toastArrivingDuringAnEntranceLetsBothSettle()
+    {
+        QFETCH(int, gapMs);
+
+        ToastModel model;
+        const auto stage = toastHost(model);
+        model.error(QStringLiteral("Older"));
+        QTest::qWait(gapMs);
+        model.error(QStringLiteral("Newer"));
+
+        // Both end fully opaque and in place, well within their closing time.
+        const auto opaqueInPlace = [&](const QString &title) {
+            QQuickItem *toast = toastTitled(*stage, title);
+            if (!toast)
+                return false;
+            const QQuickItem *card = within(toast, QStringLiteral("toastCard"));
+            const QRectF rect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            return toast->opacity() == 1 && card->opacity() == 1 && rect.right() == 1280 - 12;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            opaqueInPlace(QStringLiteral("Older")) && opaqueInPlace(QStringLiteral("Newer")), 2000);
+
+        // Newest on top, the older one right beneath it: no gap where a toast failed to show.
+        const QQuickItem *newer = toastTitled(*stage, QStringLiteral("Newer"));
+        const QQuickItem *older = toastTitled(*stage, QStringLiteral("Older"));
+        QTRY_COMPARE(newer->mapToScene(QPointF(0, 0)).y(), 12.0);
+        QTRY_COMPARE(older->mapToScene(QPointF(0, 0)).y(), 12.0 + newer->height() + 8);
+        QCOMPARE(model.titles(), (QStringList{QStringLiteral("Newer"), QStringLiteral("Older")}));
+    }
+
     void toastClosesAfterItsTimeExceptUnderThePointer()
     {
         ToastModel model;
