@@ -21,7 +21,7 @@ Item {
 
     implicitHeight: card.height + 2 * margin
     Accessible.role: Accessible.ListItem
-    Accessible.name: titleText.text
+    Accessible.name: title
 
     ElevatedSurface {
         id: card
@@ -44,7 +44,7 @@ Item {
 
                 objectName: "announcementRow"
                 Layout.fillWidth: true
-                implicitHeight: Math.max(56, titleText.implicitHeight + 2 * 8)
+                implicitHeight: Math.max(56, implicitContentHeight + 2 * 8)
                 leftPadding: 16
                 rightPadding: 24
                 text: announcementCard.title
@@ -56,8 +56,6 @@ Item {
                     spacing: 16
 
                     ThemedText {
-                        id: titleText
-
                         objectName: "announcementTitle"
                         Layout.fillWidth: true
                         textStyle: Theme.bodyLarge

@@ -10,6 +10,8 @@ import Pellum
 // "Cancel", Escape and a press outside hand on nothing. Keyboard: arrows and Page Up/Down move,
 // Enter or Space selects, Tab reaches the buttons. The days and the cursor come from
 // CalendarMonthModel; this file draws them and forwards the input.
+// Qt 6.4's qmllint knows neither QDate nor QLocale: the lines that pass them on are marked
+// "qmllint disable type".
 Dialog {
     id: picker
 
@@ -34,15 +36,15 @@ Dialog {
     function confirm() {
         if (!calendar.hasSelection)
             return
-        picked(calendar.selectedDate)
+        picked(calendar.selectedDate) // qmllint disable type
         accept()
     }
 
     CalendarMonthModel {
         id: calendar
 
-        firstDate: picker.firstDate
-        lastDate: picker.lastDate
+        firstDate: picker.firstDate // qmllint disable type
+        lastDate: picker.lastDate // qmllint disable type
     }
 
     parent: Overlay.overlay
@@ -70,7 +72,8 @@ Dialog {
     header: null
     footer: null
 
-    contentItem: ColumnLayout {
+    // The content is the picker's own, never a style's, so naming its parts (`days`) costs nothing.
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         /// True once the picker has finished opening.
         readonly property bool opened: picker.opened
 
@@ -145,7 +148,7 @@ Dialog {
             Layout.preferredHeight: 40
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            locale: Qt.locale("en_US")
+            locale: Qt.locale("en_US") // qmllint disable type
             padding: 0
             spacing: 0
             delegate: ThemedText {
@@ -219,8 +222,6 @@ Dialog {
             spacing: 8
 
             AppTextButton {
-                id: cancelButton
-
                 objectName: "datePickerCancel"
                 text: "Cancel"
                 onClicked: picker.reject()

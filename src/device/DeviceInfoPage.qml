@@ -1,4 +1,6 @@
 // Not "pragma ComponentBehavior: Bound": a Loader of Qt 6.4 refuses to build a bound Component.
+// The views therefore read the request through the file's context, which qmllint calls
+// unqualified access (the lines marked "qmllint disable unqualified").
 import QtQuick
 import QtQuick.Layouts
 import Pellum
@@ -56,7 +58,7 @@ Item {
         id: failureView
 
         ErrorMessage {
-            text: deviceCode.errorMessage
+            text: deviceCode.errorMessage // qmllint disable unqualified
         }
     }
 
@@ -70,13 +72,13 @@ Item {
             TextEdit {
                 objectName: "deviceCodeText"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: deviceInfo.width
+                Layout.maximumWidth: deviceInfo.width // qmllint disable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WrapAnywhere
                 readOnly: true
                 selectByMouse: true
                 persistentSelection: true
-                text: deviceCode.text
+                text: deviceCode.text // qmllint disable unqualified
                 font: Theme.displaySmall.font
                 color: Theme.displaySmall.color
                 selectionColor: Theme.primaryContainer

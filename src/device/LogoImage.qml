@@ -11,8 +11,8 @@ Item {
     property bool live: true
 
     objectName: "logoImage"
-    implicitWidth: shown.item ? shown.item.implicitWidth : 0
-    implicitHeight: shown.item ? shown.item.implicitHeight : 0
+    implicitWidth: shown.implicitWidth
+    implicitHeight: shown.implicitHeight
 
     Loader {
         id: shown
@@ -35,7 +35,8 @@ Item {
                 objectName: "logoPicture"
                 readonly property bool shown: logoRequest.status === DeviceRequest.Done && implicitWidth > 0
 
-                image: logoRequest.image
+                // Qt 6.4's qmllint knows no QImage.
+                image: logoRequest.image // qmllint disable type
                 width: 80
                 height: shown ? Math.round(width * implicitHeight / implicitWidth) : 0
                 visible: shown

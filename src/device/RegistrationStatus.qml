@@ -1,4 +1,6 @@
 // Not "pragma ComponentBehavior: Bound": a Loader of Qt 6.4 refuses to build a bound Component.
+// The views therefore read the request through the file's context, which qmllint calls
+// unqualified access (the lines marked "qmllint disable unqualified").
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -101,7 +103,7 @@ Item {
                         wrapMode: Text.Wrap
                         textStyle: Theme.bodyLarge
                         color: Theme.success
-                        text: registrationCheck.text
+                        text: registrationCheck.text // qmllint disable unqualified
                     }
 
                     GoBackButton {}
@@ -127,7 +129,7 @@ Item {
                         wrapMode: Text.Wrap
                         textStyle: Theme.bodyLarge
                         color: Theme.error
-                        text: registrationCheck.errorMessage
+                        text: registrationCheck.errorMessage // qmllint disable unqualified
                     }
 
                     DeviceInfoPage {

@@ -223,11 +223,12 @@ Item {
         }
     }
 
+    // Qt 6.4's qmllint knows no QDate: the form's dates are marked "qmllint disable type".
     DatePickerDialog {
         id: startPicker
 
-        firstDate: form.firstStartDate
-        lastDate: form.lastStartDate
+        firstDate: form.firstStartDate // qmllint disable type
+        lastDate: form.lastStartDate // qmllint disable type
         onPicked: date => form.pickStartDate(date)
         onClosed: startDateField.forceActiveFocus()
     }
@@ -235,8 +236,8 @@ Item {
     DatePickerDialog {
         id: endPicker
 
-        firstDate: form.firstEndDate
-        lastDate: form.lastEndDate
+        firstDate: form.firstEndDate // qmllint disable type
+        lastDate: form.lastEndDate // qmllint disable type
         onPicked: date => form.pickEndDate(date)
         onClosed: endDateField.forceActiveFocus()
     }
