@@ -1,14 +1,8 @@
 import QtQuick
 import Pellum
 
-// The live date and time on a flat card tinted white. Each tick reads the time anew; only the
-// two lines change.
+// The live date and time on a flat card tinted white; only the two lines change.
 Rectangle {
-    id: clock
-
-    property string dateText: Clock.dateText()
-    property string timeText: Clock.timeText()
-
     implicitWidth: lines.implicitWidth + 2 * 16
     implicitHeight: lines.implicitHeight + 2 * 12
     radius: 12
@@ -23,24 +17,14 @@ Rectangle {
             objectName: "clockDate"
             anchors.horizontalCenter: parent.horizontalCenter
             textStyle: Theme.bodyLarge
-            text: clock.dateText
+            text: Clock.dateText
         }
 
         ThemedText {
             objectName: "clockTime"
             anchors.horizontalCenter: parent.horizontalCenter
             textStyle: Theme.headlineSmall
-            text: clock.timeText
-        }
-    }
-
-    Timer {
-        interval: 1000
-        repeat: true
-        running: true
-        onTriggered: {
-            clock.dateText = Clock.dateText()
-            clock.timeText = Clock.timeText()
+            text: Clock.timeText
         }
     }
 }

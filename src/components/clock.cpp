@@ -2,6 +2,8 @@
 
 #include "core/iso_date.h"
 
+#include <optional>
+
 namespace {
 
 std::optional<QDateTime> &fixedTime()
@@ -12,14 +14,30 @@ std::optional<QDateTime> &fixedTime()
 
 } // namespace
 
-QString Clock::dateText() const
+Clock::Clock(QObject *parent)
+    : QObject(parent)
 {
-    return iso_date::format(now(), QStringLiteral("EEE, dd LLL, yyyy"));
+    // Single shots, each aimed at the next full second, so the seconds turn with the wall clock.
+    m_nextSecond.setSingleShot(true);
+    m_nextSecond.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextSecond, &QTimer::timeout, this, &Clock::tick);
+    tick();
 }
 
-QString Clock::timeText() const
+void Clock::tick()
 {
-    return iso_date::format(now(), QStringLiteral("hh:mm:ss a"));
+    const QDateTime time = now();
+    const QString date = iso_date::format(time, QStringLiteral("EEE, dd LLL, yyyy"));
+    const QString clockTime = iso_date::format(time, QStringLiteral("hh:mm:ss a"));
+    if (date != m_dateText) {
+        m_dateText = date;
+        emit dateTextChanged();
+    }
+    if (clockTime != m_timeText) {
+        m_timeText = clockTime;
+        emit timeTextChanged();
+    }
+    m_nextSecond.start(1000 - time.time().msec());
 }
 
 void Clock::setFixedTime(QDateTime time)

@@ -3,23 +3,24 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
-
-/// The clock's two lines, read from the local wall-clock time each time they are asked for.
+/// The clock's two lines, read from the local wall-clock time at each full second.
 class Clock : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// "EEE, dd LLL, yyyy", for example "Tue, 05 Mar, 2024".
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged)
+    /// "hh:mm:ss a", for example "09:05:07 PM".
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
 
 public:
-    using QObject::QObject;
+    explicit Clock(QObject *parent = nullptr);
 
-    /// "EEE, dd LLL, yyyy", for example "Tue, 05 Mar, 2024".
-    Q_INVOKABLE [[nodiscard]] QString dateText() const;
-    /// "hh:mm:ss a", for example "09:05:07 PM".
-    Q_INVOKABLE [[nodiscard]] QString timeText() const;
+    [[nodiscard]] QString dateText() const { return m_dateText; }
+    [[nodiscard]] QString timeText() const { return m_timeText; }
 
     /// The local calendar date the clock reads.
     [[nodiscard]] static QDate today() { return now().date(); }
@@ -29,4 +30,16 @@ public:
 
     /// The local time the clock reads.
     [[nodiscard]] static QDateTime now();
+
+signals:
+    void dateTextChanged();
+    void timeTextChanged();
+
+private:
+    /// Reads the time, announces the lines that changed and waits for the next full second.
+    void tick();
+
+    QString m_dateText;
+    QString m_timeText;
+    QTimer m_nextSecond;
 };

@@ -2,6 +2,7 @@
 #include "components/clock.h"
 #include "components/toast_model.h"
 #include "device/device_request.h"
+#include "qml_module.h"
 #include "store/storage_repository.h"
 
 #include "support/app_window.h"
@@ -173,7 +174,10 @@ private slots:
         QFETCH(QString, laterTime);
 
         Clock::setFixedTime(first);
-        const Stage stage(engine(), "ClockWidget {}");
+        // An engine of its own, so the clock is made now and reads the time set above.
+        QQmlEngine clockEngine;
+        useQmlModule(clockEngine);
+        const Stage stage(clockEngine, "ClockWidget {}");
         // The first drawing already shows the time, before any tick.
         QCOMPARE(stage.text("clockDate"), firstDate);
         QCOMPARE(stage.text("clockTime"), firstTime);
