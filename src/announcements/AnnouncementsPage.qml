@@ -32,7 +32,7 @@ Item {
                 ColumnLayout {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(700, parent.width)
-                    height: parent.height
+                    height: parent.height - backButton.clearance
                     spacing: 0
 
                     ThemedText {
@@ -64,6 +64,9 @@ Item {
                 }
 
                 BackButton {
+                    id: backButton
+
+                    besideWidth: 700
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     onClicked: App.router.pop()

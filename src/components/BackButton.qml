@@ -6,6 +6,13 @@ import Pellum
 PillButton {
     id: backButton
 
+    /// The width of the content that the page centres beside the button.
+    property real besideWidth: 0
+    /// How much of the page's bottom the content must leave to the button: nothing while the button
+    /// fits beside the content, else the strip from the button's top edge down.
+    readonly property real clearance: !parent || x + width + 8 <= (parent.width - besideWidth) / 2
+                                      ? 0 : parent.height - y + 8
+
     objectName: "backButton"
     text: "Back"
     iconName: "arrow_back"

@@ -72,166 +72,183 @@ Dialog {
     header: null
     footer: null
 
+    // Kept inside the window; on a window too low for the whole picker, its content scrolls.
+    margins: 8
+
     // The content is the picker's own, never a style's, so naming its parts (`days`) costs nothing.
-    contentItem: ColumnLayout { // qmllint disable deferred-property-id
+    contentItem: Flickable { // qmllint disable deferred-property-id
         /// True once the picker has finished opening.
         readonly property bool opened: picker.opened
 
         objectName: "datePicker"
-        spacing: 0
+        implicitWidth: pickerColumn.implicitWidth
+        implicitHeight: pickerColumn.implicitHeight
+        contentWidth: width
+        contentHeight: pickerColumn.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
-        // Header: what the picker is for and the day it would give.
         ColumnLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 12
-            Layout.topMargin: 16
-            Layout.bottomMargin: 12
-            spacing: 20
+            id: pickerColumn
 
-            ThemedText {
-                textStyle: Theme.labelLarge
-                color: Theme.onSurfaceVariant
-                text: "Select date"
-            }
-
-            ThemedText {
-                objectName: "datePickerHeadline"
-                textStyle: Theme.headlineLarge
-                color: calendar.hasSelection ? Theme.onSurface : Theme.onSurfaceVariant
-                text: calendar.headline
-            }
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Theme.outlineVariant
-        }
-
-        // Month and year, with the arrows that stay inside the months of the range.
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 12
-            Layout.topMargin: 4
-            implicitHeight: 52
+            width: parent.width
+            height: implicitHeight
             spacing: 0
 
-            ThemedText {
-                objectName: "datePickerMonth"
+            // Header: what the picker is for and the day it would give.
+            ColumnLayout {
                 Layout.fillWidth: true
-                textStyle: Theme.titleSmall
-                color: Theme.onSurfaceVariant
-                text: calendar.title
+                Layout.leftMargin: 24
+                Layout.rightMargin: 12
+                Layout.topMargin: 16
+                Layout.bottomMargin: 12
+                spacing: 20
+
+                ThemedText {
+                    textStyle: Theme.labelLarge
+                    color: Theme.onSurfaceVariant
+                    text: "Select date"
+                }
+
+                ThemedText {
+                    objectName: "datePickerHeadline"
+                    textStyle: Theme.headlineLarge
+                    color: calendar.hasSelection ? Theme.onSurface : Theme.onSurfaceVariant
+                    text: calendar.headline
+                }
             }
 
-            MonthButton {
-                objectName: "datePickerPreviousMonth"
-                iconName: "chevron_left"
-                text: "Previous month"
-                enabled: calendar.hasPreviousMonth
-                onClicked: calendar.showOtherMonth(-1)
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: Theme.outlineVariant
             }
 
-            MonthButton {
-                objectName: "datePickerNextMonth"
-                iconName: "chevron_right"
-                text: "Next month"
-                enabled: calendar.hasNextMonth
-                onClicked: calendar.showOtherMonth(1)
-            }
-        }
+            // Month and year, with the arrows that stay inside the months of the range.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 12
+                Layout.topMargin: 4
+                implicitHeight: 52
+                spacing: 0
 
-        DayOfWeekRow {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            locale: Qt.locale("en_US") // qmllint disable type
-            padding: 0
-            spacing: 0
-            delegate: ThemedText {
-                required property string narrowName
-                required property string longName
+                ThemedText {
+                    objectName: "datePickerMonth"
+                    Layout.fillWidth: true
+                    textStyle: Theme.titleSmall
+                    color: Theme.onSurfaceVariant
+                    text: calendar.title
+                }
 
-                horizontalAlignment: Text.AlignHCenter
-                textStyle: Theme.bodyLarge
-                text: narrowName
-                Accessible.name: longName
-            }
-        }
+                MonthButton {
+                    objectName: "datePickerPreviousMonth"
+                    iconName: "chevron_left"
+                    text: "Previous month"
+                    enabled: calendar.hasPreviousMonth
+                    onClicked: calendar.showOtherMonth(-1)
+                }
 
-        // A control rather than a bare grid, for its visual focus (focus gained by Tab).
-        Control {
-            id: days
-
-            objectName: "datePickerDays"
-            // Six weeks of 48 x 48 cells, whatever the month.
-            Layout.preferredWidth: 7 * 48
-            Layout.preferredHeight: 6 * 48
-            Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.topMargin: 4
-            padding: 0
-            focus: true
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Table
-            Accessible.name: calendar.title
-
-            Keys.onLeftPressed: picker.moveCursorByDays(-1)
-            Keys.onRightPressed: picker.moveCursorByDays(1)
-            Keys.onUpPressed: picker.moveCursorByDays(-7)
-            Keys.onDownPressed: picker.moveCursorByDays(7)
-            Keys.onPressed: event => {
-                if (event.key === Qt.Key_PageUp)
-                    picker.moveCursorByMonths(-1)
-                else if (event.key === Qt.Key_PageDown)
-                    picker.moveCursorByMonths(1)
-                else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    // A second press on the selected day confirms it.
-                    if (calendar.cursorOnSelection)
-                        picker.confirm()
-                    else
-                        calendar.selectCursor()
-                } else
-                    return
-                event.accepted = true
+                MonthButton {
+                    objectName: "datePickerNextMonth"
+                    iconName: "chevron_right"
+                    text: "Next month"
+                    enabled: calendar.hasNextMonth
+                    onClicked: calendar.showOtherMonth(1)
+                }
             }
 
-            contentItem: Grid {
-                columns: 7
+            DayOfWeekRow {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                locale: Qt.locale("en_US") // qmllint disable type
+                padding: 0
+                spacing: 0
+                delegate: ThemedText {
+                    required property string narrowName
+                    required property string longName
 
-                Repeater {
-                    model: calendar
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: Theme.bodyLarge
+                    text: narrowName
+                    Accessible.name: longName
+                }
+            }
 
-                    DayCell {
-                        width: days.availableWidth / 7
-                        height: days.availableHeight / 6
+            // A control rather than a bare grid, for its visual focus (focus gained by Tab).
+            Control {
+                id: days
+
+                objectName: "datePickerDays"
+                // Six weeks of 48 x 48 cells, whatever the month.
+                Layout.preferredWidth: 7 * 48
+                Layout.preferredHeight: 6 * 48
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.topMargin: 4
+                padding: 0
+                focus: true
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Table
+                Accessible.name: calendar.title
+
+                Keys.onLeftPressed: picker.moveCursorByDays(-1)
+                Keys.onRightPressed: picker.moveCursorByDays(1)
+                Keys.onUpPressed: picker.moveCursorByDays(-7)
+                Keys.onDownPressed: picker.moveCursorByDays(7)
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_PageUp)
+                        picker.moveCursorByMonths(-1)
+                    else if (event.key === Qt.Key_PageDown)
+                        picker.moveCursorByMonths(1)
+                    else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        // A second press on the selected day confirms it.
+                        if (calendar.cursorOnSelection)
+                            picker.confirm()
+                        else
+                            calendar.selectCursor()
+                    } else
+                        return
+                    event.accepted = true
+                }
+
+                contentItem: Grid {
+                    columns: 7
+
+                    Repeater {
+                        model: calendar
+
+                        DayCell {
+                            width: days.availableWidth / 7
+                            height: days.availableHeight / 6
+                        }
                     }
                 }
             }
-        }
 
-        // The actions, at the end as Material dialogs place them.
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            Layout.margins: 12
-            Layout.topMargin: 8
-            spacing: 8
+            // The actions, at the end as Material dialogs place them.
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Layout.margins: 12
+                Layout.topMargin: 8
+                spacing: 8
 
-            AppTextButton {
-                objectName: "datePickerCancel"
-                text: "Cancel"
-                onClicked: picker.reject()
-            }
+                AppTextButton {
+                    objectName: "datePickerCancel"
+                    text: "Cancel"
+                    onClicked: picker.reject()
+                }
 
-            AppTextButton {
-                objectName: "datePickerOk"
-                text: "OK"
-                enabled: calendar.hasSelection
-                onClicked: picker.confirm()
+                AppTextButton {
+                    objectName: "datePickerOk"
+                    text: "OK"
+                    enabled: calendar.hasSelection
+                    onClicked: picker.confirm()
+                }
             }
         }
     }

@@ -64,6 +64,7 @@ Item {
     Text {
         id: labelText
 
+        objectName: "fieldLabel"
         x: outline.floating ? outline.gapStart + 4 : outline.restingX
         y: (outline.floating ? 0 : outline.restingCentreY) - height / 2
         transformOrigin: Item.Left

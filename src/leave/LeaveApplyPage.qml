@@ -64,9 +64,11 @@ Item {
 
                 objectName: "leaveApplyForm"
                 visible: !leaveApplyScreen.waiting
+                // Centred in what the Back button leaves free.
                 anchors.centerIn: parent
+                anchors.verticalCenterOffset: -backButton.clearance / 2
                 width: Math.min(400, body.width)
-                height: Math.min(body.height, formColumn.implicitHeight + 2 * formColumn.padding)
+                height: Math.min(body.height - backButton.clearance, formColumn.implicitHeight + 2 * formColumn.padding)
                 radius: 20
                 color: Theme.translucentSurfaceHigh
                 Accessible.role: Accessible.Form
@@ -208,6 +210,9 @@ Item {
             }
 
             BackButton {
+                id: backButton
+
+                besideWidth: 400
                 anchors.left: parent.left
                 anchors.leftMargin: 20
                 anchors.bottom: parent.bottom

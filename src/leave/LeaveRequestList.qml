@@ -27,7 +27,7 @@ Item {
                 objectName: "leaveRequestsTitle"
                 Layout.fillWidth: true
                 textStyle: Theme.headlineLarge
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 text: "My Leave Requests"
                 Accessible.role: Accessible.Heading
             }

@@ -32,6 +32,7 @@ Item {
 
                 Loader {
                     anchors.fill: parent
+                    anchors.bottomMargin: backButton.clearance
                     sourceComponent: {
                         switch (App.leave.status) {
                         case LeaveController.Loading:
@@ -49,6 +50,9 @@ Item {
                 }
 
                 BackButton {
+                    id: backButton
+
+                    besideWidth: 700
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     onClicked: App.router.pop()

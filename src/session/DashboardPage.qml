@@ -28,6 +28,7 @@ Item {
                     id: stateContent
 
                     anchors.fill: parent
+                    anchors.bottomMargin: dashboardBackButton.clearance
                     sourceComponent: {
                         switch (App.session.status) {
                         case SessionController.LoggedIn:
@@ -51,7 +52,10 @@ Item {
                 // Extended floating button, over the content: ends the session and returns to the
                 // login screen at once; that screen shows the logout's progress and any failure.
                 BackButton {
+                    id: dashboardBackButton
+
                     objectName: "dashboardBackButton"
+                    besideWidth: 400
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     onClicked: {
@@ -79,8 +83,6 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
-            // A positioner rather than a layout: a part wider than the column (the two outlined
-            // buttons on a narrow window) overflows on both sides and stays centred.
             Column {
                 id: loadedColumn
 
@@ -99,11 +101,17 @@ Item {
                     height: 20
                 }
 
-                Row {
+                // Side by side where the window is wide enough for both, else one above the other.
+                Grid {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    columns: announcementsButton.implicitWidth + spacing + leaveApplicationButton.implicitWidth
+                             <= loadedScroller.width ? 2 : 1
                     spacing: 10
+                    horizontalItemAlignment: Grid.AlignHCenter
 
                     OutlinedButtonM3 {
+                        id: announcementsButton
+
                         objectName: "announcementsButton"
                         text: "Announcements"
                         iconName: "notifications_active"
@@ -113,6 +121,8 @@ Item {
                     }
 
                     OutlinedButtonM3 {
+                        id: leaveApplicationButton
+
                         objectName: "leaveApplicationButton"
                         text: "Leave Application"
                         iconName: "calendar_month"
