@@ -9,6 +9,9 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
+    // A kiosk fills its screen, with no frame to move or close the window by.
+    visibility: App.kiosk ? Window.FullScreen : Window.Windowed
+    flags: App.kiosk ? Qt.Window | Qt.FramelessWindowHint : Qt.Window
     color: Theme.background
 
     Material.theme: Material.Light

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
 
     const QGuiApplication application(argc, argv);
     commandLine.process(application);
-    const App root(QString::fromLatin1(apiBaseUrl), commandLine.idleLogout());
+    const App root(QString::fromLatin1(apiBaseUrl), commandLine.idleLogout(),
+                   commandLine.kiosk() ? App::WindowMode::Kiosk : App::WindowMode::Windowed);
     return QGuiApplication::exec();
 }
