@@ -69,6 +69,11 @@ App::~App()
     s_instance = nullptr;
 }
 
+bool App::virtualKeyboard()
+{
+    return qEnvironmentVariable("QT_IM_MODULE") == QLatin1String("qtvirtualkeyboard");
+}
+
 App *App::create(QQmlEngine *, QJSEngine *)
 {
     QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);

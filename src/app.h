@@ -32,6 +32,8 @@ class App : public QObject {
     Q_PROPERTY(IdleLogout *idleLogout READ idleLogout CONSTANT)
     /// Whether the window fills the screen without a frame.
     Q_PROPERTY(bool kiosk READ kiosk CONSTANT)
+    /// Whether Qt's on-screen keyboard is the input method (--virtual-keyboard, or QT_IM_MODULE).
+    Q_PROPERTY(bool virtualKeyboard READ virtualKeyboard CONSTANT)
 
 public:
     /// A desktop's window, or a kiosk's: full screen, no frame, the pointer hidden while it is still.
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] ApiClient *api() { return &m_api; }
     [[nodiscard]] IdleLogout *idleLogout() { return &m_idleLogout; }
     [[nodiscard]] bool kiosk() const { return m_idleCursor != nullptr; }
+    [[nodiscard]] static bool virtualKeyboard();
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
 
 private:

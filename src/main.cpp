@@ -10,6 +10,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PELLUM_VERSION));
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv);
+    // Qt chooses the input method as the GUI application starts.
+    if (commandLine.virtualKeyboard())
+        qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
 
     const QGuiApplication application(argc, argv);
     commandLine.process(application);
