@@ -22,6 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtquick-shapes, libqt6svg6")
+# The on-screen keyboard of --virtual-keyboard: a touch-only terminal needs it, any other does without.
+# Debian's keyboard module imports the folder model without depending on it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qml6-module-qtquick-virtualkeyboard, qt6-virtualkeyboard-plugin, qml6-module-qt-labs-folderlistmodel")
 # Splits the debug information off into pellum-dbgsym and strips the executable, as Debian's own
 # packages do; the code itself is the build's, optimised, assertions off.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

@@ -9,6 +9,9 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
+    // A kiosk fills its screen, with no frame to move or close the window by.
+    visibility: App.kiosk ? Window.FullScreen : Window.Windowed
+    flags: App.kiosk ? Qt.Window | Qt.FramelessWindowHint : Qt.Window
     color: Theme.background
 
     Material.theme: Material.Light
@@ -19,11 +22,45 @@ ApplicationWindow {
     font.family: Theme.bodyMedium.font.family
     font.capitalization: Font.MixedCase
 
+    // The field that takes input stays in sight above the on-screen keyboard: every page that
+    // holds it, inner first, scrolls it into view.
+    function revealFocusedField() {
+        const field = window.activeFocusItem
+        if (!field || !keyboard.shown)
+            return
+        const margin = 16
+        for (let scroller = field.parent; scroller; scroller = scroller.parent) {
+            if (scroller.contentY === undefined || scroller.contentItem === undefined)
+                continue
+            const box = field.mapToItem(scroller.contentItem, 0, 0, field.width, field.height)
+            const lowest = Math.max(0, scroller.contentHeight - scroller.height)
+            if (box.y + box.height + margin > scroller.contentY + scroller.height)
+                scroller.contentY = Math.min(lowest, box.y + box.height + margin - scroller.height)
+            else if (box.y - margin < scroller.contentY)
+                scroller.contentY = Math.max(0, box.y - margin)
+        }
+    }
+
+    onActiveFocusItemChanged: revealLater.restart()
+
+    // After the pages have been laid out again above the keyboard.
+    Timer {
+        id: revealLater
+
+        interval: 50
+        onTriggered: window.revealFocusedField()
+    }
+
     PageStack {
         id: pageStack
 
         objectName: "pageStack"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: keyboard.shown ? keyboard.height : 0
+        onHeightChanged: revealLater.restart()
         router: App.router
         screens: ({
             "home": loginScreen,
@@ -42,6 +79,18 @@ ApplicationWindow {
         anchors.top: parent.top
         anchors.topMargin: 24
         idleLogout: App.idleLogout
+    }
+
+    Loader {
+        id: keyboard
+
+        readonly property bool shown: item !== null && item.active
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        active: App.virtualKeyboard
+        source: "components/KeyboardPanel.qml"
     }
 
     ToastHost {

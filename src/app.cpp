@@ -12,13 +12,14 @@
 
 App *App::s_instance = nullptr;
 
-App::App(QString baseUrl, std::chrono::milliseconds idleLogout)
+App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windowMode)
     : m_api(std::move(baseUrl), storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode))
     , m_session(m_api)
     , m_leave(LeaveRequestRepository(m_api))
     , m_announcements(AnnouncementRepository(m_api))
     , m_router([this] { return m_session.isLoggedIn(); }, [this] { m_session.logout(); })
     , m_idleLogout(idleLogout)
+    , m_idleCursor(windowMode == WindowMode::Kiosk ? std::make_unique<IdleCursor>() : nullptr)
 {
     s_instance = this;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -56,13 +57,21 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout)
     });
     m_router.start();
     m_engine.load(QUrl(QStringLiteral("qrc:/Pellum/Main.qml")));
-    for (QObject *root : m_engine.rootObjects())
+    for (QObject *root : m_engine.rootObjects()) {
         root->installEventFilter(&m_idleLogout);
+        if (m_idleCursor)
+            root->installEventFilter(m_idleCursor.get());
+    }
 }
 
 App::~App()
 {
     s_instance = nullptr;
+}
+
+bool App::virtualKeyboard()
+{
+    return qEnvironmentVariable("QT_IM_MODULE") == QLatin1String("qtvirtualkeyboard");
 }
 
 App *App::create(QQmlEngine *, QJSEngine *)

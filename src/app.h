@@ -2,6 +2,7 @@
 
 #include "announcements/announcements_controller.h"
 #include "components/toast_model.h"
+#include "kiosk/idle_cursor.h"
 #include "leave/leave_controller.h"
 #include "net/api_client.h"
 #include "routes/router.h"
@@ -14,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <memory>
 
 /// The root: the API client, the feature controllers, the router, the toasts and the QML engine
 /// that shows the window. Everything here lives exactly as long as the application.
@@ -28,12 +30,20 @@ class App : public QObject {
     Q_PROPERTY(ToastModel *toasts READ toasts CONSTANT)
     Q_PROPERTY(ApiClient *api READ api CONSTANT)
     Q_PROPERTY(IdleLogout *idleLogout READ idleLogout CONSTANT)
+    /// Whether the window fills the screen without a frame.
+    Q_PROPERTY(bool kiosk READ kiosk CONSTANT)
+    /// Whether Qt's on-screen keyboard is the input method (--virtual-keyboard, or QT_IM_MODULE).
+    Q_PROPERTY(bool virtualKeyboard READ virtualKeyboard CONSTANT)
 
 public:
+    /// A desktop's window, or a kiosk's: full screen, no frame, the pointer hidden while it is still.
+    enum class WindowMode { Windowed, Kiosk };
+
     /// Shows the window; requests go to `baseUrl` (apiBaseUrl in the application). Touches no store
     /// and no server itself. An employee page left without input for `idleLogout` (zero: never)
     /// ends the session. Not default-constructible, so QML takes the instance from create().
-    explicit App(QString baseUrl, std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout);
+    explicit App(QString baseUrl, std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout,
+                 WindowMode windowMode = WindowMode::Windowed);
     ~App() override;
 
     /// The one instance QML sees as the singleton `App`.
@@ -46,6 +56,8 @@ public:
     [[nodiscard]] ToastModel *toasts() { return &m_toasts; }
     [[nodiscard]] ApiClient *api() { return &m_api; }
     [[nodiscard]] IdleLogout *idleLogout() { return &m_idleLogout; }
+    [[nodiscard]] bool kiosk() const { return m_idleCursor != nullptr; }
+    [[nodiscard]] static bool virtualKeyboard();
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
 
 private:
@@ -59,5 +71,6 @@ private:
     ToastModel m_toasts;
     Router m_router;
     IdleLogout m_idleLogout;
+    std::unique_ptr<IdleCursor> m_idleCursor; ///< in a kiosk only; outlives the window it watches
     QQmlApplicationEngine m_engine;
 };

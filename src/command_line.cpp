@@ -14,8 +14,16 @@ CommandLine::CommandLine()
           QStringLiteral("End an employee's session after <seconds> without input on an employee page, "
                          "with a countdown in the last 10 seconds; 0 never ends it (default: 60)."),
           QStringLiteral("seconds"), QStringLiteral("60"))
+    , m_kiosk(QStringLiteral("kiosk"),
+              QStringLiteral("Run as a kiosk: full screen, without a window frame, the mouse pointer hidden "
+                             "after 3 seconds without movement."))
+    , m_virtualKeyboard(QStringLiteral("virtual-keyboard"),
+                        QStringLiteral("Show an on-screen keyboard whenever a field takes the focus, for a "
+                                       "terminal without a physical keyboard."))
 {
     m_parser.addOption(m_idleLogout);
+    m_parser.addOption(m_kiosk);
+    m_parser.addOption(m_virtualKeyboard);
     m_parser.setApplicationDescription(
         QStringLiteral("The desktop client of a shared HR terminal: employees log in with their employee "
                        "code and PIN, check in or out, apply for leave, follow their leave requests and "

@@ -24,11 +24,18 @@ public:
 
     /// How long an employee page may stay without input before the session ends; zero for never.
     [[nodiscard]] std::chrono::seconds idleLogout() const { return m_idleLogoutTime; }
+    /// Full screen without a window frame, the mouse pointer hidden while it does not move.
+    [[nodiscard]] bool kiosk() const { return m_parser.isSet(m_kiosk); }
+    /// The on-screen keyboard asked for. Known once answerHelpOrVersion() has returned, before the GUI
+    /// application exists, which is when Qt chooses its input method.
+    [[nodiscard]] bool virtualKeyboard() const { return m_parser.isSet(m_virtualKeyboard); }
 
 private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_idleLogout;
+    QCommandLineOption m_kiosk;
+    QCommandLineOption m_virtualKeyboard;
     std::chrono::seconds m_idleLogoutTime{};
 };

@@ -10,9 +10,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PELLUM_VERSION));
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv);
+    // Qt chooses the input method as the GUI application starts.
+    if (commandLine.virtualKeyboard())
+        qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
 
     const QGuiApplication application(argc, argv);
     commandLine.process(application);
-    const App root(QString::fromLatin1(apiBaseUrl), commandLine.idleLogout());
+    const App root(QString::fromLatin1(apiBaseUrl), commandLine.idleLogout(),
+                   commandLine.kiosk() ? App::WindowMode::Kiosk : App::WindowMode::Windowed);
     return QGuiApplication::exec();
 }

@@ -123,9 +123,9 @@ Item {
 
                 objectName: "toastCloseButton"
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: 40
-                implicitHeight: 40
-                padding: 10
+                implicitWidth: 48
+                implicitHeight: 48
+                padding: 14
                 hoverEnabled: true
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button

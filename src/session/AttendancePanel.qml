@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Pellum
 
-// The logged-in employee with the clock and the two attendance buttons. Both buttons ask for the
-// same thing; the server decides whether it records a check-in or a check-out.
+// The logged-in employee with the clock, today's attendance and the two attendance buttons. Both
+// buttons ask for the same thing; the server decides whether it records a check-in or a check-out.
 ColumnLayout {
     id: attendanceScreen
 
@@ -67,6 +67,17 @@ ColumnLayout {
         textStyle: Theme.bodyMedium
         // An absent part shows as nothing; the separator stays so the line keeps its form.
         text: attendanceScreen.session.employeeCode + " - " + attendanceScreen.session.employeeDesignation
+    }
+
+    ThemedText {
+        objectName: "todayAttendance"
+        Layout.topMargin: 12
+        Layout.fillWidth: true
+        visible: text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textStyle: Theme.bodyLarge
+        text: attendanceScreen.session.todayAttendance.text
     }
 
     Item {

@@ -98,9 +98,14 @@ Item {
                             Layout.fillWidth: true
                             focus: true
                             placeholderText: "Enter Employee Code"
+                            // A code is no word: nothing to predict or capitalise on the on-screen keyboard.
+                            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             horizontalAlignment: TextInput.AlignHCenter
                             font.pixelSize: 20
                             KeyNavigation.tab: pinField
+                            // Enter goes on to the PIN, which the on-screen keyboard may have covered;
+                            // it never submits.
+                            onAccepted: pinField.forceActiveFocus()
                         }
 
                         // Assistive technology meets the PIN field by its hint and hears bullets only:
@@ -124,6 +129,8 @@ Item {
                                 focus: true
                                 placeholderText: "Enter Your Pin"
                                 echoMode: TextInput.Password
+                                // The on-screen keyboard shows its digits; nothing typed is remembered.
+                                inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                 passwordCharacter: "\u2022"
                                 horizontalAlignment: TextInput.AlignHCenter
                                 font.pixelSize: 20

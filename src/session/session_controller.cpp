@@ -89,6 +89,7 @@ bool SessionController::setState(State next)
 {
     if (!m_state.set(std::move(next)))
         return false;
+    m_todayAttendance.setEntries(employee() ? employee()->attendance() : QList<Attendance>());
     emit statusChanged(status());
     return true;
 }

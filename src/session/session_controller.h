@@ -6,6 +6,7 @@
 #include "records/employee.h"
 #include "session/auth_repository.h"
 #include "session/employee_repository.h"
+#include "session/today_attendance.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -27,6 +28,8 @@ class SessionController : public Controller {
     Q_PROPERTY(QString employeeDesignation READ employeeDesignation NOTIFY statusChanged)
     /// Whether the logged-in employee has an open check-in.
     Q_PROPERTY(bool checkedIn READ checkedIn NOTIFY statusChanged)
+    /// The logged-in employee's attendance of today, from the login answer; empty when logged out.
+    Q_PROPERTY(TodayAttendance *todayAttendance READ todayAttendance CONSTANT)
 
 public:
     enum class Status {
@@ -55,6 +58,7 @@ public:
     [[nodiscard]] QString employeeCode() const;
     [[nodiscard]] QString employeeDesignation() const;
     [[nodiscard]] bool checkedIn() const;
+    [[nodiscard]] TodayAttendance *todayAttendance() { return &m_todayAttendance; }
 
     Q_INVOKABLE void login(const QString &code, const QString &pin);
     Q_INVOKABLE void logout();
@@ -84,4 +88,5 @@ private:
     AuthRepository m_authRepository;
     EmployeeRepository m_employeeRepository;
     CurrentState<State> m_state{State{}};
+    TodayAttendance m_todayAttendance;
 };

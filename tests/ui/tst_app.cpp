@@ -10,6 +10,7 @@
 
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -89,6 +90,35 @@ private slots:
         // Only the logo view reads the store, and without a device code nothing is sent or written.
         QVERIFY(server.requests().empty());
         QVERIFY(!std::filesystem::exists(store.folder() / "pellum_store.dat"));
+    }
+
+    void showsADesktopWindowOrAKiosk_data()
+    {
+        QTest::addColumn<App::WindowMode>("mode");
+        QTest::addColumn<QWindow::Visibility>("visibility");
+        QTest::addColumn<bool>("frameless");
+        QTest::newRow("desktop") << App::WindowMode::Windowed << QWindow::Windowed << false;
+        QTest::newRow("kiosk") << App::WindowMode::Kiosk << QWindow::FullScreen << true;
+    }
+    void showsADesktopWindowOrAKiosk()
+    {
+        QFETCH(App::WindowMode, mode);
+        QFETCH(QWindow::Visibility, visibility);
+        QFETCH(bool, frameless);
+        const test::TempStore store;
+        const test::FakeServer server;
+        App root(server.baseUrl(), IdleLogout::defaultTimeout, mode);
+
+        auto *window = qobject_cast<QQuickWindow *>(root.engine().rootObjects().constFirst());
+        QVERIFY(window);
+        QTRY_VERIFY(window->isExposed());
+        QCOMPARE(window->visibility(), visibility);
+        QCOMPARE(window->flags().testFlag(Qt::FramelessWindowHint), frameless);
+        QCOMPARE(root.kiosk(), frameless);
+        if (mode == App::WindowMode::Kiosk)
+            QCOMPARE(window->geometry(), window->screen()->geometry());
+        // The pointer shows until it has been still for a while.
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void loginScreenNeverShowsOverAnOpenSession()

@@ -1,3 +1,4 @@
+#include "components/clock.h"
 #include "store/storage_repository.h"
 
 #include "support/app_window.h"
@@ -76,17 +77,23 @@ private slots:
         QTest::addColumn<QByteArray>("attendance");
         QTest::addColumn<QString>("codeLine");
         QTest::addColumn<bool>("checkedIn");
+        QTest::addColumn<QString>("today"); // the attendance line; empty: none shows
         QTest::newRow("no attendance entries")
-            << QByteArray(R"("Clerk")") << QByteArray("[]") << "1023 - Clerk" << false;
+            << QByteArray(R"("Clerk")") << QByteArray("[]") << "1023 - Clerk" << false << "";
         QTest::newRow("an open entry")
             << QByteArray(R"("Clerk")") << QByteArray(R"([{"check_in_time": "2024-05-17 09:00:00"}])")
-            << "1023 - Clerk" << true;
+            << "1023 - Clerk" << true << "Checked in at 09:00 AM · 9 h 2 min";
         QTest::newRow("a closed entry")
             << QByteArray(R"("Clerk")")
             << QByteArray(
                    R"([{"check_in_time": "2024-05-17 09:00:00", "check_out_time": "2024-05-17 17:00:00"}])")
-            << "1023 - Clerk" << false;
-        QTest::newRow("no designation") << QByteArray("null") << QByteArray("[]") << "1023 - " << false;
+            << "1023 - Clerk" << false << "Checked out at 05:00 PM";
+        QTest::newRow("yesterday's closed entry")
+            << QByteArray(R"("Clerk")")
+            << QByteArray(
+                   R"([{"check_in_time": "2024-05-16 09:00:00", "check_out_time": "2024-05-16 17:00:00"}])")
+            << "1023 - Clerk" << false << "";
+        QTest::newRow("no designation") << QByteArray("null") << QByteArray("[]") << "1023 - " << false << "";
     }
     void showsTheEmployeeWithOneEnabledAttendanceButton()
     {
@@ -94,11 +101,21 @@ private slots:
         QFETCH(QByteArray, attendance);
         QFETCH(QString, codeLine);
         QFETCH(bool, checkedIn);
+        QFETCH(QString, today);
+        Clock::setFixedTime(QDateTime(QDate(2024, 5, 17), QTime(18, 2)));
         test::AppWindow w(m_server->baseUrl());
         logIn(w, loginAnswer(designation.toStdString(), attendance.toStdString()));
 
         QCOMPARE(w.text(QStringLiteral("employeeName")), QStringLiteral("Asha Rao"));
         QCOMPARE(w.text(QStringLiteral("employeeCodeLine")), codeLine);
+        QCOMPARE(w.shows(QStringLiteral("todayAttendance")), !today.isEmpty());
+        if (!today.isEmpty()) {
+            QCOMPARE(w.text(QStringLiteral("todayAttendance")), today);
+            // Read out as it shows.
+            QCOMPARE(QAccessible::queryAccessibleInterface(w.find(QStringLiteral("todayAttendance")))
+                         ->text(QAccessible::Name),
+                     today);
+        }
         QVERIFY(w.shows(QStringLiteral("clockTime")));
         QCOMPARE(w.text(QStringLiteral("checkInButton")), QStringLiteral("Check In"));
         QCOMPARE(w.text(QStringLiteral("checkOutButton")), QStringLiteral("Check Out"));

@@ -230,6 +230,8 @@ private slots:
         QCOMPARE(w.session().status(), SessionController::Status::Initial);
         QVERIFY(w.app().toasts()->titles().isEmpty());
         QCOMPARE(w.text(QStringLiteral("loginPinField")), QStringLiteral("1234"));
+        // From the code it goes on to the PIN, which the on-screen keyboard may hide.
+        QVERIFY(w.find(QStringLiteral("loginPinField"))->hasActiveFocus());
     }
 
     void keyboardAloneLogsIn()

@@ -1,3 +1,4 @@
+#include "components/clock.h"
 #include "session/session_controller.h"
 #include "store/storage_repository.h"
 
@@ -51,6 +52,24 @@ private slots:
         QCOMPARE(session.employeeCode(), QStringLiteral("E-1023"));
         QCOMPARE(session.employeeDesignation(), QString());
         QVERIFY(session.checkedIn());
+    }
+
+    void todaysAttendanceLastsAsLongAsTheSession()
+    {
+        Clock::setFixedTime(QDateTime(QDate(2024, 5, 17), QTime(12, 14)));
+        storeDeviceCode();
+        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("POST", "/logout", {200, "{}"});
+        SessionController session{*m_api};
+        const QSignalSpy changed(session.todayAttendance(), &TodayAttendance::textChanged);
+        session.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
+        QTRY_VERIFY(session.isLoggedIn());
+        QCOMPARE(session.todayAttendance()->text(), QStringLiteral("Checked in at 09:00 AM · 3 h 14 min"));
+
+        session.logout();
+        QTRY_COMPARE(session.status(), SessionController::Status::LoggedOut);
+        QCOMPARE(session.todayAttendance()->text(), QString());
+        QCOMPARE(changed.count(), 2);
     }
 
     void failuresBecomeErrors_data()

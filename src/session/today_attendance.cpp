@@ -1,0 +1,96 @@
+#include "session/today_attendance.h"
+
+#include "components/clock.h"
+#include "core/iso_date.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The clock shows "hh:mm:ss a"; a past moment needs no seconds.
+QString timeOfDay(const QDateTime &time)
+{
+    return iso_date::format(time, QStringLiteral("hh:mm a"));
+}
+
+QString dayOf(const QDateTime &time, const QDate &today)
+{
+    if (time.date() == today)
+        return {};
+    if (time.date() == today.addDays(-1))
+        return QStringLiteral(" yesterday");
+    return QStringLiteral(" on ") + iso_date::format(time, QStringLiteral("EEE, dd LLL"));
+}
+
+// The time with its seconds dropped, as the line and the clock show it.
+QDateTime toTheMinute(QDateTime time)
+{
+    const QTime shown = time.time();
+    time.setTime(QTime(shown.hour(), shown.minute()));
+    return time;
+}
+
+// "3 h 12 min", "12 min" between the minutes shown, so that it matches the clock read beside it; a
+// check-in ahead of the terminal's clock counts as just now.
+QString elapsed(const QDateTime &from, const QDateTime &to)
+{
+    const qint64 minutes = std::max<qint64>(0, toTheMinute(from).secsTo(toTheMinute(to)) / 60);
+    const QString rest = QString::number(minutes % 60) + QStringLiteral(" min");
+    return minutes < 60 ? rest : QString::number(minutes / 60) + QStringLiteral(" h ") + rest;
+}
+
+void keepLatest(std::optional<QDateTime> &latest, const QDateTime &candidate)
+{
+    if (!latest || candidate > *latest)
+        latest = candidate;
+}
+
+} // namespace
+
+TodayAttendance::TodayAttendance(QObject *parent)
+    : QObject(parent)
+{
+    m_nextMinute.setSingleShot(true);
+    connect(&m_nextMinute, &QTimer::timeout, this, &TodayAttendance::refresh);
+}
+
+QString TodayAttendance::describe(const QList<Attendance> &entries, const QDateTime &now)
+{
+    const QDate today = now.toLocalTime().date();
+    std::optional<QDateTime> openSince;
+    std::optional<QDateTime> lastCheckOut;
+    for (const Attendance &entry : entries) {
+        if (entry.checkInTime() && !entry.checkOutTime())
+            keepLatest(openSince, entry.checkInTime()->toLocalTime());
+        else if (entry.checkOutTime() && entry.checkOutTime()->toLocalTime().date() == today)
+            keepLatest(lastCheckOut, entry.checkOutTime()->toLocalTime());
+    }
+    if (openSince)
+        return QStringLiteral("Checked in%1 at %2 · %3")
+            .arg(dayOf(*openSince, today), timeOfDay(*openSince), elapsed(*openSince, now));
+    if (lastCheckOut)
+        return QStringLiteral("Checked out at ") + timeOfDay(*lastCheckOut);
+    return {};
+}
+
+void TodayAttendance::setEntries(QList<Attendance> entries)
+{
+    m_entries = std::move(entries);
+    refresh();
+}
+
+void TodayAttendance::refresh()
+{
+    const QDateTime now = Clock::now();
+    const QString text = describe(m_entries, now);
+    if (m_entries.isEmpty())
+        m_nextMinute.stop();
+    else
+        // The time since and the day both change only when the minute does.
+        m_nextMinute.start(std::max(1, 60'000 - int(now.time().msecsSinceStartOfDay() % 60'000)));
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}

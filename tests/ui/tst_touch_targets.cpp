@@ -1,0 +1,123 @@
+#include "support/app_window.h"
+#include "support/backend_test.h"
+#include "support/fake_server.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A finger needs this much, in logical pixels, whatever the control looks like.
+constexpr qreal smallestTarget = 48;
+
+bool takesTouches(const QQuickItem *item)
+{
+    if (item->inherits("QQuickMouseArea"))
+        return item->isEnabled();
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit");
+}
+
+// "name (class) width×height" for each visible item below `root` that a finger could miss.
+QStringList smallTargets(QQuickItem *root)
+{
+    QStringList small;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!test::reallyVisible(item))
+            return;
+        if (takesTouches(item) && (item->width() < smallestTarget || item->height() < smallestTarget))
+            small << QStringLiteral("%1 (%2) %3×%4")
+                         .arg(item->objectName(), QString::fromLatin1(item->metaObject()->className()))
+                         .arg(item->width())
+                         .arg(item->height());
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(root);
+    return small;
+}
+
+const std::string loginAnswer = R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "1023"},
+    "attendance": [{"check_in_time": "2024-05-17 09:00:00"}]})";
+
+} // namespace
+
+class TestTouchTargets : public test::BackendTest {
+    Q_OBJECT
+
+    static void settle(test::AppWindow &w)
+    {
+        QTRY_VERIFY(!w.find(QStringLiteral("pageStack"))->property("busy").toBool());
+    }
+
+private slots:
+    void everyPageHasFingerSizedTargets_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("shown");  // an item of the page, present once it has its data
+        QTest::addColumn<QString>("opened"); // an item clicked first, such as a dialog's field
+        QTest::newRow("login") << "home"
+                               << "loginProceedButton"
+                               << "";
+        QTest::newRow("toast") << "home"
+                               << "loginProceedButton"
+                               << "loginProceedButton";
+        QTest::newRow("device info") << "device-info"
+                                     << "goBackButton"
+                                     << "";
+        QTest::newRow("dashboard") << "dashboard"
+                                   << "checkOutButton"
+                                   << "";
+        QTest::newRow("announcements") << "announcements"
+                                       << "announcementCard"
+                                       << "";
+        QTest::newRow("leave requests") << "leave-requests"
+                                        << "leaveRequestItem"
+                                        << "";
+        QTest::newRow("leave application") << "apply-leave"
+                                           << "applyButton"
+                                           << "";
+        QTest::newRow("date picker") << "apply-leave"
+                                     << "applyButton"
+                                     << "leaveStartDateField";
+    }
+    void everyPageHasFingerSizedTargets()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, shown);
+        QFETCH(QString, opened);
+        storeDeviceCode();
+        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("GET", "/api/device-info", {200, R"({"message": "Registered as Front desk"})"});
+        m_server->answer("GET", "/api/announcements",
+                         {200, R"({"announcements": [{"title": "Picnic", "description": "Friday",
+                                   "updated_at": "2024-05-17"}]})"});
+        m_server->answer("GET", "/api/employee/leave-requests",
+                         {200, R"({"leave_requests": {"data": [{"from_date": "2024-05-20", "remark": "Trip",
+                                   "status": "pending"}]}})"});
+        test::AppWindow w(m_server->baseUrl());
+        if (route != QLatin1String("home") && route != QLatin1String("device-info")) {
+            w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
+            QTRY_VERIFY(w.session().isLoggedIn());
+        }
+        w.router().go(route);
+        QTRY_VERIFY(w.shows(shown));
+        settle(w);
+        if (opened == QLatin1String("loginProceedButton")) {
+            // Without a code: a toast says so.
+            QVERIFY(w.click(opened));
+            QTRY_VERIFY(w.shows(QStringLiteral("toastCloseButton")));
+        } else if (!opened.isEmpty()) {
+            QVERIFY(w.click(opened));
+            QTRY_VERIFY(w.shows(QStringLiteral("datePicker")));
+            QTRY_VERIFY(w.find(QStringLiteral("datePicker"))->property("opened").toBool());
+        }
+
+        const QStringList small = smallTargets(w.window().contentItem());
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TestTouchTargets)
+#include "tst_touch_targets.moc"

@@ -1,0 +1,113 @@
+#include "support/app_window.h"
+#include "support/backend_test.h"
+#include "support/fake_server.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const std::string loginAnswer =
+    R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "1023"}, "attendance": []})";
+
+// The keys that the on-screen keyboard shows now: Qt Virtual Keyboard's keys have a `key` code and the
+// `text` they type.
+QList<QQuickItem *> keysOf(QQuickItem *panel)
+{
+    QList<QQuickItem *> keys;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!test::reallyVisible(item))
+            return;
+        if (item->property("key").isValid() && item->property("text").isValid())
+            keys << item;
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(panel);
+    return keys;
+}
+
+QQuickItem *keyLabelled(const QList<QQuickItem *> &keys, const QString &label)
+{
+    for (QQuickItem *key : keys) {
+        if (key->property("text").toString().compare(label, Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestVirtualKeyboard : public test::BackendTest {
+    Q_OBJECT
+
+private slots:
+    void risesUnderTheFieldThatTakesInput_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("digitsOnly");
+        QTest::newRow("employee code") << "home"
+                                       << "loginCodeField" << false;
+        QTest::newRow("PIN: the digits") << "home"
+                                         << "loginPinField" << true;
+        // The lowest field of the longest page: the page scrolls it into sight.
+        QTest::newRow("leave reason") << "apply-leave"
+                                      << "leaveReasonField" << false;
+    }
+    void risesUnderTheFieldThatTakesInput()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, field);
+        QFETCH(bool, digitsOnly);
+        storeDeviceCode();
+        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        test::AppWindow w(m_server->baseUrl());
+        w.window().resize(1024, 600);
+        if (route != QLatin1String("home")) {
+            w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
+            QTRY_VERIFY(w.session().isLoggedIn());
+            w.router().go(route);
+        }
+        QTRY_VERIFY(w.shows(field));
+        QTRY_VERIFY(!w.find(QStringLiteral("pageStack"))->property("busy").toBool());
+        QVERIFY(!w.shows(QStringLiteral("keyboardPanel")));
+
+        QVERIFY(w.click(field));
+
+        QTRY_VERIFY(w.shows(QStringLiteral("keyboardPanel")));
+        QQuickItem *panel = w.find(QStringLiteral("keyboardPanel"));
+        const QList<QQuickItem *> keys = keysOf(panel);
+        QCOMPARE(keyLabelled(keys, QStringLiteral("5")) != nullptr, digitsOnly);
+        QCOMPARE(keyLabelled(keys, QStringLiteral("q")) != nullptr, !digitsOnly);
+        // The whole field shows above the keyboard.
+        const qreal panelTop = panel->mapToScene(QPointF(0, 0)).y();
+        QTRY_VERIFY2(w.find(field)->mapToScene(QPointF(0, w.find(field)->height())).y() <= panelTop,
+                     qPrintable(QStringLiteral("the field ends at %1, the keyboard starts at %2")
+                                    .arg(w.find(field)->mapToScene(QPointF(0, w.find(field)->height())).y())
+                                    .arg(panelTop)));
+        QVERIFY(w.find(field)->mapToScene(QPointF(0, 0)).y() >= 0);
+
+        // What is typed on it reaches the field.
+        const QString typed = digitsOnly ? QStringLiteral("5") : QStringLiteral("q");
+        QQuickItem *key = keyLabelled(keys, typed);
+        QTest::mouseClick(&w.window(), Qt::LeftButton, Qt::NoModifier,
+                          key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
+        // A reason starts with a capital.
+        QTRY_COMPARE(w.text(field).toLower(), typed);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Qt chooses the input method as the application starts, as the client's --virtual-keyboard does.
+    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    const QGuiApplication application(argc, argv);
+    TestVirtualKeyboard test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_virtual_keyboard.moc"
