@@ -84,7 +84,9 @@ ApplicationWindow {
     Loader {
         id: keyboard
 
-        readonly property bool shown: item !== null && item.active
+        // The panel is loaded by address, so a machine without the keyboard module still starts;
+        // its type is unknown to the linter.
+        readonly property bool shown: item !== null && item.active // qmllint disable type
 
         anchors.left: parent.left
         anchors.right: parent.right
