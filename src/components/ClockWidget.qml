@@ -34,10 +34,13 @@ Rectangle {
         }
     }
 
+    // Ticks only while shown: a clock on a page covered by another would still cost a frame of
+    // the whole window every second. Shown again, it reads the time at once.
     Timer {
         interval: 1000
         repeat: true
-        running: true
+        running: clock.visible
+        triggeredOnStart: true
         onTriggered: {
             clock.dateText = Clock.dateText()
             clock.timeText = Clock.timeText()
