@@ -97,8 +97,8 @@ class Bench:
         finally:
             for program in programs:
                 program.stop()
-        match = re.search(r"GL_RENDERER:\s*(.+)", programs[1].log_path.read_text(encoding="utf-8"))
-        return match.group(1).strip() if match else "unknown"
+        match = re.search(r"RENDERER: (.+?) VERSION: (.+)", programs[1].log_path.read_text(encoding="utf-8"))
+        return f"{match.group(1)}, OpenGL {match.group(2).strip()}" if match else "unknown"
 
     def login_page_run(self, run):
         """Start-up, memory and idle CPU on the login page: (client, floor) figures."""

@@ -54,7 +54,7 @@ def machine(renderer):
             if line.startswith("model name"):
                 model = line.split(":", 1)[1].strip()
                 break
-    return f"{os.cpu_count()} cores, {model}; {platform.system()} {platform.release()}; renderer: {renderer}"
+    return f"{os.cpu_count()} cores, {model}; {platform.system()} {platform.release()}; renderer: {renderer} under Xvfb"
 
 
 def results_markdown(rows, soak_lines, renderer, runs, method):
