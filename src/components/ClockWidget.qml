@@ -1,8 +1,12 @@
 import QtQuick
 import Pellum
 
-// The live date and time on a flat card tinted white; only the two lines change.
+// The live date and time on a flat card tinted white; only the two lines change. They follow the
+// clock only while shown: a clock on a page covered by another would still cost a frame of the
+// whole window every second. Shown again, it shows the time at once.
 Rectangle {
+    id: clockCard
+
     implicitWidth: lines.implicitWidth + 2 * 16
     implicitHeight: lines.implicitHeight + 2 * 12
     radius: 12
@@ -17,14 +21,24 @@ Rectangle {
             objectName: "clockDate"
             anchors.horizontalCenter: parent.horizontalCenter
             textStyle: Theme.bodyLarge
-            text: Clock.dateText
+
+            Binding on text {
+                value: Clock.dateText
+                when: clockCard.visible
+                restoreMode: Binding.RestoreNone
+            }
         }
 
         ThemedText {
             objectName: "clockTime"
             anchors.horizontalCenter: parent.horizontalCenter
             textStyle: Theme.headlineSmall
-            text: Clock.timeText
+
+            Binding on text {
+                value: Clock.timeText
+                when: clockCard.visible
+                restoreMode: Binding.RestoreNone
+            }
         }
     }
 }

@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Measures the client against its floors and prints one table; writes it to bench/results.md.
+
+Runs inside a display (scripts/bench starts Xvfb): the client and the floor open real windows."""
+import argparse
+import os
+import re
+import secrets
+import statistics
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from programs import Program, curl_logins, idle_cpu_percent
+from report import Row, results_markdown, table
+
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tools" / "demo-server" / "tests"))
+from demo_server_process import DemoServer  # noqa: E402
+
+# A demo employee of the demo server's seed data.
+EMPLOYEE_CODE, EMPLOYEE_PIN = "1001", "1234"
+CROCKFORD = "0123456789abcdefghjkmnpqrstvwxyz"
+
+METHOD = """\
+- **start-up**: the driver reads the monotonic clock just before it starts the program; the program
+  prints the same clock when its window has swapped its first frame (`QQuickWindow::frameSwapped`, on
+  the render thread). The client is `pellum-bench-client`: it links the client's library and builds
+  the same `App` root that `pellum` builds (same engine, same `Main.qml`, same login page), with the
+  probe connected from outside, so the product carries no hook. The floor is `pellum-bench-floor`, a
+  bare `Window` of the same size with one `Text` that a 1 s `Timer` updates. Both are started one
+  after the other in each run, in alternating order.
+- **memory**: `VmHWM` (peak) and `VmRSS` (steady) of each process, 10 s after its first frame.
+- **idle CPU**: user + system time of every thread of the process over the same 60 s wall-clock
+  window for the client and the floor, as a percentage of one core; the login page after the 10 s
+  above, and the dashboard after a login (idle logout off in the bench client).
+- **login → dashboard**: from the session's login call (what the login page's Proceed does) to the
+  first frame swapped after the dashboard was pushed, against the demo server on 127.0.0.1, logins
+  going through the single `QNetworkAccessManager`. The floor is `curl` posting the same request
+  (method, path, headers, body) to the same server, `time_total`. "Second request": the client's
+  second login in the same process (after a logout, as the dashboard's back button does), against
+  curl's second transfer in the same invocation (`--next`, which reuses the connection when the
+  server keeps it open).
+- **soak**: `pellum-bench-soak`, in-process (not through the accessibility bus): the real `App` and
+  window, visits driven through the calls the pages make, each step waiting until the window shows
+  its outcome. Live `QObject`s are counted through Qt's object hooks (`qtHookData`).
+- **store**: one write (encrypt, temporary file, fsync, rename, folder fsync) and one read of the
+  secure store, beside the bare file operations of the same bytes (write, fsync, rename, folder
+  fsync; read)."""
+
+
+def device_code():
+    return "0" + "".join(secrets.choice(CROCKFORD) for _ in range(25))
+
+
+class Bench:
+    def __init__(self, arguments, work):
+        self.arguments = arguments
+        self.work = work
+        self.binaries = Path(arguments.build) / "bench"
+        self.server = DemoServer(arguments.demo_server, work / "demo.sqlite", secrets.token_urlsafe(16), 0,
+                                 work / "server.log")
+        self.base_url = f"http://127.0.0.1:{self.server.port}"
+        self.device_code = device_code()
+        status, answer = self.server.admin("POST", "/admin/api/devices/register",
+                                           {"code": self.device_code, "name": "Bench"})
+        if status != 200:
+            raise RuntimeError(f"the device was not registered: {status} {answer}")
+        self.launches = 0
+        self.connection_reused = False
+
+    def start(self, name, *options, environment=None):
+        """Starts bench/<name> with a terminal store of its own."""
+        self.launches += 1
+        home = self.work / f"{self.launches:03d}-{name}"
+        (home / "runtime").mkdir(parents=True)
+        env = dict(os.environ, XDG_DATA_HOME=str(home / "data"), XDG_RUNTIME_DIR=str(home / "runtime"),
+                   QT_QPA_PLATFORM="xcb", **(environment or {}))
+        # Neither program talks to a session bus; without one both skip the accessibility bridge alike.
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        return Program([self.binaries / name, *options], env, home / "stderr.log")
+
+    def client(self, *options, environment=None):
+        return self.start("pellum-bench-client", "--server", self.base_url, *options, environment=environment)
+
+    def floor(self, environment=None):
+        return self.start("pellum-bench-floor", environment=environment)
+
+    def renderer(self):
+        """The OpenGL renderer both programs use, as Qt reports it; also warms the caches."""
+        programs = [self.client(environment={"QSG_INFO": "1"}), self.floor(environment={"QSG_INFO": "1"})]
+        try:
+            for program in programs:
+                program.first_frame_ms()
+            time.sleep(1)
+        finally:
+            for program in programs:
+                program.stop()
+        match = re.search(r"RENDERER: (.+?) VERSION: (.+)", programs[1].log_path.read_text(encoding="utf-8"))
+        return f"{match.group(1)}, OpenGL {match.group(2).strip()}" if match else "unknown"
+
+    def login_page_run(self, run):
+        """Start-up, memory and idle CPU on the login page: (client, floor) figures."""
+        starters = [self.client, self.floor] if run % 2 == 0 else [self.floor, self.client]
+        programs, startup = {}, {}
+        try:
+            for starter in starters:
+                program = starter()
+                programs[starter] = program
+                startup[starter] = program.first_frame_ms()
+            client, floor = programs[self.client], programs[self.floor]
+            time.sleep(self.arguments.settle)
+            memory = client.memory_kb(), floor.memory_kb()
+            cpu = idle_cpu_percent([client, floor], self.arguments.idle_seconds)
+        finally:
+            for program in programs.values():
+                program.stop()
+        return {"startup": (startup[self.client], startup[self.floor]),
+                "peak": (memory[0][0] / 1024, memory[1][0] / 1024),
+                "steady": (memory[0][1] / 1024, memory[1][1] / 1024),
+                "idle-login": tuple(cpu)}
+
+    def dashboard_run(self):
+        """Two logins (new, then reused connection) beside curl's, and idle CPU on the dashboard."""
+        client = self.client("--device-code", self.device_code, "--code", EMPLOYEE_CODE, "--pin", EMPLOYEE_PIN,
+                             "--logins", "2")
+        floor = None
+        try:
+            logins = [float(client.wait_for("login-to-dashboard")[0]) for _ in range(2)]
+            client.wait_for("dashboard-ready")
+            curl = curl_logins(self.base_url, self.device_code, EMPLOYEE_CODE, EMPLOYEE_PIN)
+            floor = self.floor()
+            floor.first_frame_ms()
+            time.sleep(self.arguments.settle)
+            cpu = idle_cpu_percent([client, floor], self.arguments.idle_seconds)
+        finally:
+            client.stop()
+            if floor:
+                floor.stop()
+        self.connection_reused = curl[2]
+        return {"login-first": (logins[0], curl[0]), "login-second": (logins[1], curl[1]),
+                "idle-dashboard": tuple(cpu)}
+
+    def soak(self):
+        """Resident memory (kB) and live QObjects after each reported visit."""
+        visits = self.arguments.visits
+        reports = sorted({min(50, visits), visits})
+        soak = self.start("pellum-bench-soak", "--server", self.base_url, "--device-code", self.device_code,
+                          "--code", EMPLOYEE_CODE, "--pin", EMPLOYEE_PIN, "--visits", str(visits),
+                          "--report-after", ",".join(map(str, reports)))
+        try:
+            figures = {}
+            for _ in reports:
+                values = soak.wait_for("visit", timeout=10 + 5 * visits)
+                figures[int(values[0])] = (int(values[2]), int(values[4]))
+            soak.finish(timeout=60)
+        finally:
+            soak.stop()
+        return figures
+
+    def store(self, samples):
+        program = Program([self.binaries / "pellum-bench-store", self.work / "store", samples], dict(os.environ),
+                          self.work / "store.log")
+        figures = {}
+        for name, value in program.all_lines(timeout=60):
+            figures.setdefault(name, []).append(float(value))
+        return figures
+
+    def close(self):
+        self.server.stop()
+
+
+def collect(bench, runs):
+    samples = {}
+
+    def keep(figures):
+        for name, pair in figures.items():
+            samples.setdefault(name, ([], []))
+            samples[name][0].append(pair[0])
+            samples[name][1].append(pair[1])
+
+    for run in range(runs):
+        print(f"run {run + 1} of {runs}: login page", file=sys.stderr, flush=True)
+        keep(bench.login_page_run(run))
+        print(f"run {run + 1} of {runs}: dashboard and logins", file=sys.stderr, flush=True)
+        keep(bench.dashboard_run())
+    return samples
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True, help="the Release build folder")
+    parser.add_argument("--demo-server", required=True, help="the pellum-demo-server executable")
+    parser.add_argument("--runs", type=int, default=7, help="runs per figure (default 7)")
+    parser.add_argument("--settle", type=float, default=10, help="seconds on a page before measuring (10)")
+    parser.add_argument("--idle-seconds", type=float, default=60, help="seconds of idle CPU measured (60)")
+    parser.add_argument("--visits", type=int, default=500, help="visits of the soak (500)")
+    parser.add_argument("--results", help="write the results here (Markdown)")
+    arguments = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="pellum-bench-") as folder:
+        bench = Bench(arguments, Path(folder))
+        try:
+            renderer = bench.renderer()
+            samples = collect(bench, arguments.runs)
+            print("soak", file=sys.stderr, flush=True)
+            soak = bench.soak()
+            print("store", file=sys.stderr, flush=True)
+            store = bench.store(max(7, 3 * arguments.runs))
+        finally:
+            bench.close()
+
+    idle = f"{arguments.idle_seconds:g} s"
+    rows = [
+        Row("start-up: process start → first frame of the login page", "ms", *samples["startup"], "bare window", 1.3),
+        Row(f"peak memory (VmHWM) at {arguments.settle:g} s", "MB", *samples["peak"], "bare window", 1.2),
+        Row(f"steady memory (VmRSS) at {arguments.settle:g} s", "MB", *samples["steady"], "bare window"),
+        Row(f"idle CPU over {idle}, login page", "% core", *samples["idle-login"], "bare window", 1.3),
+        Row(f"idle CPU over {idle}, dashboard", "% core", *samples["idle-dashboard"], "bare window", 1.3),
+        Row("login → dashboard shown, first request", "ms", *samples["login-first"], "curl", 1.5),
+        Row("login → dashboard shown, second request", "ms", *samples["login-second"], "curl", 1.5),
+        Row("store: one write (atomic, synced)", "ms", store["store-write"], store["bare-write"],
+            "bare write+fsync+rename"),
+        Row("store: one read", "ms", store["store-read"], store["bare-read"], "bare read"),
+    ]
+    (first, (rss_first, objects_first)), (last, (rss_last, objects_last)) = sorted(soak.items())[0], sorted(
+        soak.items())[-1]
+    growth_mb = (rss_last - rss_first) / 1024
+    soak_lines = [
+        f"Soak ({arguments.visits} visits, in-process; every 10th also through the leave list and announcements):",
+        "",
+        "| after visit | resident memory | live QObjects |",
+        "|---|---|---|",
+        f"| {first} | {rss_first / 1024:.1f} MB | {objects_first} |",
+        f"| {last} | {rss_last / 1024:.1f} MB | {objects_last} |",
+        "",
+        f"Growth from visit {first} to visit {last}: {growth_mb:+.1f} MB, {objects_last - objects_first:+d} QObjects "
+        f"(target: within 2 MB: {'met' if abs(growth_mb) <= 2 else 'NOT met'}).",
+    ]
+    connection = ("The second login reused the first one's connection (curl opened none for it)."
+                  if bench.connection_reused else
+                  "The demo server closes every connection after one answer (`Connection: close`): the second "
+                  "login opens a new connection, for the client as for curl.")
+    soak_lines += ["", connection]
+    print(table(rows))
+    print()
+    print("\n".join(soak_lines))
+    if arguments.results:
+        Path(arguments.results).write_text(
+            results_markdown(rows, soak_lines, renderer, arguments.runs, METHOD), encoding="utf-8")
+        print(f"\nWritten to {arguments.results}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

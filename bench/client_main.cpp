@@ -1,0 +1,62 @@
+// The client as main.cpp starts it (the same application object, root and window) with the
+// benchmarks' probes around it, so the product itself carries no hook. Prints the first frame's
+// time; with --code and --pin, logs in and reports each round trip to the dashboard.
+#include "first_frame.h"
+#include "login_rounds.h"
+
+#include "app.h"
+#include "store/platform/app_support_dir.h"
+#include "store/secure_store.h"
+#include "store/storage_repository.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <chrono>
+#include <optional>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("The server's base URL."),
+                                    QStringLiteral("url"));
+    const QCommandLineOption deviceCode(QStringLiteral("device-code"),
+                                        QStringLiteral("Store this registered device code first."),
+                                        QStringLiteral("code"));
+    const QCommandLineOption code(QStringLiteral("code"), QStringLiteral("Log in as this employee."),
+                                  QStringLiteral("code"));
+    const QCommandLineOption pin(QStringLiteral("pin"), QStringLiteral("The employee's PIN."),
+                                 QStringLiteral("pin"));
+    const QCommandLineOption logins(QStringLiteral("logins"), QStringLiteral("How many logins (default 1)."),
+                                    QStringLiteral("count"), QStringLiteral("1"));
+    parser.addOptions({server, deviceCode, code, pin, logins});
+    parser.addHelpOption();
+    parser.process(application);
+    if (!parser.isSet(server))
+        parser.showHelp(2);
+
+    if (parser.isSet(deviceCode))
+        SecureStore(platform::appSupportDir())
+            .set(StorageKeys::deviceCode, parser.value(deviceCode).toStdString());
+
+    // No idle logout: the benchmarks stay on a page for a minute on purpose.
+    App root(parser.value(server), std::chrono::milliseconds(0));
+    auto *window = qobject_cast<QQuickWindow *>(root.engine().rootObjects().value(0));
+    if (!window)
+        return 1;
+    bench::reportFirstFrame(*window);
+
+    std::optional<bench::LoginRounds> rounds;
+    if (parser.isSet(code)) {
+        rounds.emplace(root, *window, parser.value(code), parser.value(pin), parser.value(logins).toInt());
+        // After the first frame: the login page is up, as when a person starts typing.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &*rounds, [&rounds] { rounds->start(); },
+            Qt::SingleShotConnection);
+    }
+    return QGuiApplication::exec();
+}
