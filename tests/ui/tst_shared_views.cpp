@@ -187,6 +187,24 @@ private slots:
         QCOMPARE(stage.text("clockDate"), laterDate);
     }
 
+    void hiddenClockStandsStillAndCatchesUpWhenShown()
+    {
+        Clock::setFixedTime(QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)));
+        QQmlEngine clockEngine;
+        useQmlModule(clockEngine);
+        const Stage stage(clockEngine, "ClockWidget {}");
+        stage.root()->setVisible(false);
+
+        // A covered clock must not redraw the window every second.
+        Clock::setFixedTime(QDateTime(QDate(2024, 3, 5), QTime(9, 6, 0)));
+        QTest::qWait(1500);
+        QCOMPARE(stage.root()->findChild<QQuickItem *>(QStringLiteral("clockTime"))->property("text"),
+                 QStringLiteral("09:05:07 AM"));
+
+        stage.root()->setVisible(true);
+        QCOMPARE(stage.text(QStringLiteral("clockTime")), QStringLiteral("09:06:00 AM"));
+    }
+
     void toastsStackNewestOnTopAndAtMostTen()
     {
         ToastModel model;
