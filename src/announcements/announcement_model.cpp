@@ -1,5 +1,7 @@
 #include "announcements/announcement_model.h"
 
+#include "core/display_text.h"
+
 void AnnouncementModel::setAnnouncements(QList<std::shared_ptr<const Announcement>> announcements)
 {
     beginResetModel();
@@ -19,9 +21,9 @@ QVariant AnnouncementModel::data(const QModelIndex &index, int role) const
     const Announcement &announcement = *m_announcements.at(index.row());
     switch (role) {
     case TitleRole:
-        return announcement.title();
+        return displayText::bounded(announcement.title());
     case DescriptionRole:
-        return announcement.description();
+        return displayText::bounded(announcement.description(), displayText::paragraphLimit);
     default:
         return {};
     }

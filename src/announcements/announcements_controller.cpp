@@ -1,5 +1,6 @@
 #include "announcements/announcements_controller.h"
 
+#include "core/display_text.h"
 #include "core/failure.h"
 
 bool AnnouncementsController::State::operator==(const State &other) const
@@ -16,14 +17,14 @@ AnnouncementsController::AnnouncementsController(AnnouncementRepository reposito
 
 QString AnnouncementsController::errorMessage() const
 {
-    return status() == Status::Error ? messageOf(m_state->error) : QString();
+    return status() == Status::Error ? displayText::bounded(messageOf(m_state->error)) : QString();
 }
 
 void AnnouncementsController::loadAnnouncements()
 {
     setState({.status = Status::Loading});
-    whenDone(
-        m_repository.fetch(),
+    whenNewest(
+        m_loads, m_repository.fetch(),
         [this](QList<std::shared_ptr<const Announcement>> announcements) {
             if (announcements.isEmpty())
                 setState({.status = Status::Error, .error = errorMap(QStringLiteral("No announcement."))});

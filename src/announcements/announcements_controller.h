@@ -53,5 +53,6 @@ private:
 
     AnnouncementRepository m_repository;
     AnnouncementModel m_announcements;
+    NewestOnly m_loads;
     CurrentState<State> m_state{State{}};
 };

@@ -43,6 +43,32 @@ protected:
                        });
     }
 
+    /// One kind of request of which only the newest counts, such as a list that a page loads
+    /// again: a request started through the slot supersedes the ones before it.
+    class NewestOnly {
+        friend class Controller;
+        quint64 m_newest = 0;
+    };
+
+    /// As whenDone(), but the outcome of a request that `slot` has since started a newer one for
+    /// is dropped, whatever it ends with: a late answer never replaces a newer one.
+    template <typename T, typename Done, typename Failed>
+    void whenNewest(NewestOnly &slot, QCoro::Task<T> work, Done done, Failed failed)
+    {
+        const quint64 ticket = ++slot.m_newest;
+        const auto newest = [&slot, ticket] { return ticket == slot.m_newest; };
+        whenDone(
+            std::move(work),
+            [newest, done = std::move(done)](auto &&...value) {
+                if (newest())
+                    done(std::forward<decltype(value)>(value)...);
+            },
+            [newest, failed = std::move(failed)](const std::exception_ptr &failure) {
+                if (newest())
+                    failed(failure);
+            });
+    }
+
     /// Drops the outcome of every request still under way.
     void forgetRequests() { ++m_generation; }
 

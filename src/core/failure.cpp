@@ -36,7 +36,8 @@ void raiseFailingBody(Json body, int status)
 {
     const std::string noDetails =
         "The server answered with status " + std::to_string(status) + " and no details.";
-    if (body.is_null())
+    // A "message" of null says no more than a missing body.
+    if (body.is_null() || (body.is_object() && body.contains("message") && body.at("message").is_null()))
         throw std::runtime_error(noDetails);
     if (!body.is_object())
         throw JsonFailure(std::move(body), noDetails);

@@ -39,8 +39,9 @@ public:
 /// The failure of an employee request made while no device code is stored.
 [[nodiscard]] std::exception_ptr unregisteredDevice();
 
-/// Raises the decoded body of a failing answer as it is; a null body raises a described failure
-/// instead, and any other body that is not an object is raised with a described text.
+/// Raises the decoded body of a failing answer as it is; a null body, or an object whose "message"
+/// is null, raises a described failure naming the status instead, and any other body that is not
+/// an object is raised with a described text.
 [[noreturn]] void raiseFailingBody(Json body, int status);
 
 /// The controllers' failure rule: a raised JSON object passes unchanged; anything else becomes

@@ -53,7 +53,7 @@ QCoro::Task<std::optional<QString>> DeviceRepository::checkRegistration() const
         throw TextFailure(notRegistered);
     const Json body = answer.json();
     if (answer.status != 200) {
-        if (!body.is_object() || !body.contains("message"))
+        if (!body.is_object() || !body.contains("message") || body.at("message").is_null())
             throw std::runtime_error("The server refused the registration check (status " +
                                      std::to_string(answer.status) + ") without a message.");
         const Json &message = body.at("message");

@@ -1,5 +1,6 @@
 #include "device/device_request.h"
 
+#include "core/display_text.h"
 #include "core/failure.h"
 #include "core/logging.h"
 #include "device/device_repository.h"
@@ -24,7 +25,7 @@ struct Outcome {
 
 Outcome fromOptional(const std::optional<QString> &text)
 {
-    return text ? Outcome{.status = DeviceRequest::Status::Done, .text = *text}
+    return text ? Outcome{.status = DeviceRequest::Status::Done, .text = displayText::bounded(*text)}
                 : Outcome{.status = DeviceRequest::Status::Absent};
 }
 
@@ -67,7 +68,7 @@ QCoro::Task<Outcome> run(DeviceRequest::Kind kind, ApiClient *api)
                                   << QMetaEnum::fromType<DeviceRequest::Kind>().valueToKey(int(kind))
                                   << "failed:" << describeForLog(std::current_exception());
         co_return Outcome{.status = DeviceRequest::Status::Failed,
-                          .errorMessage = describe(std::current_exception())};
+                          .errorMessage = displayText::bounded(describe(std::current_exception()))};
     }
     co_return Outcome{.status = DeviceRequest::Status::Failed,
                       .errorMessage = QStringLiteral("Unknown request")};

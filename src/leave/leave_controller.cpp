@@ -1,5 +1,6 @@
 #include "leave/leave_controller.h"
 
+#include "core/display_text.h"
 #include "core/failure.h"
 
 bool LeaveController::State::operator==(const State &other) const
@@ -15,14 +16,14 @@ LeaveController::LeaveController(LeaveRequestRepository repository, QObject *par
 
 QString LeaveController::errorMessage() const
 {
-    return status() == Status::Error ? messageOf(errorMap()) : QString();
+    return status() == Status::Error ? displayText::bounded(messageOf(errorMap())) : QString();
 }
 
 void LeaveController::loadLeaveRequests()
 {
     setState({.status = Status::Loading});
-    whenDone(
-        m_repository.getLeaveRequests(),
+    whenNewest(
+        m_loads, m_repository.getLeaveRequests(),
         [this](QList<std::shared_ptr<const LeaveRequest>> requests) {
             setState({.status = Status::Loaded, .requests = std::move(requests)});
         },
@@ -44,7 +45,7 @@ void LeaveController::applyLeave(const QDateTime &fromDate, const QDateTime &toD
         },
         [this](const std::exception_ptr &failure) {
             Json error = errorMapOf(failure);
-            const QString message = messageOf(error);
+            const QString message = displayText::bounded(messageOf(error));
             setState({.status = Status::Error, .error = std::move(error)});
             // The form hears its own outcome even when an equal failure is already shown.
             emit applicationFailed(message);

@@ -61,5 +61,6 @@ private:
 
     LeaveRequestRepository m_repository;
     LeaveRequestModel m_requests;
+    NewestOnly m_loads;
     CurrentState<State> m_state{State{}};
 };

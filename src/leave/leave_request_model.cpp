@@ -1,5 +1,7 @@
 #include "leave/leave_request_model.h"
 
+#include "core/display_text.h"
+
 void LeaveRequestModel::setRequests(QList<std::shared_ptr<const LeaveRequest>> requests)
 {
     beginResetModel();
@@ -25,9 +27,9 @@ QVariant LeaveRequestModel::data(const QModelIndex &index, int role) const
     case DatesReadableRole:
         return request.datesReadable();
     case RemarkRole:
-        return request.remark();
+        return displayText::bounded(request.remark(), displayText::paragraphLimit);
     case StatusRole:
-        return request.status();
+        return displayText::bounded(request.status());
     default:
         return {};
     }

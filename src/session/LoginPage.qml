@@ -129,8 +129,10 @@ Item {
                                 focus: true
                                 placeholderText: "Enter Your Pin"
                                 echoMode: TextInput.Password
-                                // The on-screen keyboard shows its digits; nothing typed is remembered.
-                                inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                // The on-screen keyboard opens on its digits with the letters a key
+                                // away, since a PIN may hold any character; nothing typed is remembered.
+                                inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhSensitiveData
+                                                  | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                                 passwordCharacter: "\u2022"
                                 horizontalAlignment: TextInput.AlignHCenter
                                 font.pixelSize: 20

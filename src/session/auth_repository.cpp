@@ -1,7 +1,6 @@
 #include "session/auth_repository.h"
 
 #include "core/failure.h"
-#include "core/logging.h"
 #include "net/api_client.h"
 #include "store/storage_repository.h"
 
@@ -43,12 +42,14 @@ QCoro::Task<> AuthRepository::logout() const
     ApiRequest request{"POST", QStringLiteral("/logout"), HeaderSet::Employee, std::nullopt,
                        unregisteredDevice()};
     // The session ends on this terminal whatever the server answers, or if it cannot be reached:
-    // the next person must not inherit it.
+    // the next person must not inherit it. A server that was not told is reported afterwards.
+    std::exception_ptr notSent;
     try {
         co_await m_client->send(std::move(request));
     } catch (...) {
-        qCWarning(lcSession).noquote()
-            << "The server did not confirm the logout:" << describeForLog(std::current_exception());
+        notSent = std::current_exception();
     }
     co_await StorageRepository().endSession();
+    if (notSent)
+        std::rethrow_exception(notSent);
 }

@@ -16,7 +16,8 @@ public:
     /// Stores the access token, then the employee's stored form, and returns the employee.
     [[nodiscard]] QCoro::Task<Employee> login(QString code, QString pin) const;
     /// Tells the server once, then forgets the access token and the employee's stored copy, whatever
-    /// the server answered and even when it could not be reached.
+    /// the server answered and even when it could not be reached; in that case it then raises the
+    /// request's failure, with the session already ended.
     QCoro::Task<> logout() const;
 
 private:

@@ -1,19 +1,27 @@
 #include "session/session_controller.h"
 
+#include "core/display_text.h"
 #include "core/failure.h"
+#include "core/logging.h"
 
 namespace {
 
-// Marking attendance always ends the visit: the mark, then the logout.
+// Marking attendance always ends the visit: the mark, then the logout. Once the mark is in, the
+// visit succeeded: a server that was not told of the logout is only logged.
 QCoro::Task<> markThenLogout(EmployeeRepository employees, AuthRepository auth)
 {
     co_await employees.markAttendance();
-    co_await auth.logout();
+    try {
+        co_await auth.logout();
+    } catch (...) {
+        qCWarning(lcSession).noquote() << "The server did not hear the logout after the mark:"
+                                       << describeForLog(std::current_exception());
+    }
 }
 
 QString textOf(const std::optional<QString> &text)
 {
-    return text.value_or(QString());
+    return displayText::bounded(text.value_or(QString()));
 }
 
 } // namespace
@@ -32,7 +40,7 @@ SessionController::SessionController(ApiClient &client, QObject *parent)
 
 QString SessionController::errorMessage() const
 {
-    return status() == Status::Error ? messageOf(errorMap()) : QString();
+    return status() == Status::Error ? displayText::bounded(messageOf(errorMap())) : QString();
 }
 
 QString SessionController::employeeName() const

@@ -205,8 +205,10 @@ private slots:
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("logout answered, whatever the status") << true << QStringList();
-        // The session ends on the terminal all the same, silently.
-        QTest::newRow("server gone: the session ends all the same") << false << QStringList();
+        // The session ends on the terminal all the same, and the person hears that the server did not.
+        QTest::newRow("server gone: the session ends all the same, with a toast")
+            << false
+            << QStringList{QStringLiteral("Cannot reach the server. Check the network and try again.")};
     }
     void backReturnsToTheLoginScreenAtOnce()
     {

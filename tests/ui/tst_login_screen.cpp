@@ -176,6 +176,9 @@ private slots:
         QTest::newRow("refused without a message: a plain sentence")
             << true << 401 << QByteArray(R"({"error":"denied"})")
             << "The server refused the request without saying why.";
+        QTest::newRow("refused with a null message: a sentence naming the status")
+            << true << 401 << QByteArray(R"({"message":null})")
+            << "The server answered with status 401 and no details.";
         QTest::newRow("null body") << true << 500 << QByteArray("null") << "Login failed! Please try again.";
         QTest::newRow("no device code: nothing sent")
             << false << 200 << QByteArray(loginAnswer) << "Please register this device.";

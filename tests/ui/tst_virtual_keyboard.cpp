@@ -38,6 +38,16 @@ QQuickItem *keyLabelled(const QList<QQuickItem *> &keys, const QString &label)
     return nullptr;
 }
 
+// The key that sends `code`, such as the one that switches between digits and letters.
+QQuickItem *keyWithCode(const QList<QQuickItem *> &keys, Qt::Key code)
+{
+    for (QQuickItem *key : keys) {
+        if (key->property("key").toInt() == code)
+            return key;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestVirtualKeyboard : public test::BackendTest {
@@ -48,11 +58,11 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("digitsOnly");
+        QTest::addColumn<bool>("digitsFirst");
         QTest::newRow("employee code") << "home"
                                        << "loginCodeField" << false;
-        QTest::newRow("PIN: the digits") << "home"
-                                         << "loginPinField" << true;
+        QTest::newRow("PIN: the digits, and the letters a key away") << "home"
+                                                                     << "loginPinField" << true;
         // The lowest field of the longest page: the page scrolls it into sight.
         QTest::newRow("leave reason") << "apply-leave"
                                       << "leaveReasonField" << false;
@@ -61,7 +71,7 @@ private slots:
     {
         QFETCH(QString, route);
         QFETCH(QString, field);
-        QFETCH(bool, digitsOnly);
+        QFETCH(bool, digitsFirst);
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         test::AppWindow w(m_server->baseUrl());
@@ -79,9 +89,9 @@ private slots:
 
         QTRY_VERIFY(w.shows(QStringLiteral("keyboardPanel")));
         QQuickItem *panel = w.find(QStringLiteral("keyboardPanel"));
-        const QList<QQuickItem *> keys = keysOf(panel);
-        QCOMPARE(keyLabelled(keys, QStringLiteral("5")) != nullptr, digitsOnly);
-        QCOMPARE(keyLabelled(keys, QStringLiteral("q")) != nullptr, !digitsOnly);
+        QList<QQuickItem *> keys = keysOf(panel);
+        QCOMPARE(keyLabelled(keys, QStringLiteral("5")) != nullptr, digitsFirst);
+        QCOMPARE(keyLabelled(keys, QStringLiteral("q")) != nullptr, !digitsFirst);
         // The whole field shows above the keyboard.
         const qreal panelTop = panel->mapToScene(QPointF(0, 0)).y();
         QTRY_VERIFY2(w.find(field)->mapToScene(QPointF(0, w.find(field)->height())).y() <= panelTop,
@@ -90,13 +100,26 @@ private slots:
                                     .arg(panelTop)));
         QVERIFY(w.find(field)->mapToScene(QPointF(0, 0)).y() >= 0);
 
-        // What is typed on it reaches the field.
-        const QString typed = digitsOnly ? QStringLiteral("5") : QStringLiteral("q");
-        QQuickItem *key = keyLabelled(keys, typed);
-        QTest::mouseClick(&w.window(), Qt::LeftButton, Qt::NoModifier,
-                          key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
+        // What is typed on it reaches the field; a PIN's letters are one key away from its digits.
+        QString typed;
+        if (digitsFirst) {
+            press(w, keyLabelled(keys, QStringLiteral("5")));
+            typed += QStringLiteral("5");
+            press(w, keyWithCode(keys, Qt::Key_Context1));
+            QTRY_VERIFY(keyLabelled(keys = keysOf(panel), QStringLiteral("q")) != nullptr);
+        }
+        press(w, keyLabelled(keys, QStringLiteral("q")));
+        typed += QStringLiteral("q");
         // A reason starts with a capital.
         QTRY_COMPARE(w.text(field).toLower(), typed);
+    }
+
+private:
+    static void press(test::AppWindow &w, QQuickItem *key)
+    {
+        QVERIFY(key != nullptr);
+        QTest::mouseClick(&w.window(), Qt::LeftButton, Qt::NoModifier,
+                          key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
     }
 };
 

@@ -125,8 +125,10 @@ private slots:
             "GET", "/api/announcements",
             {200, answerWith({notice("Second")}), "application/json", std::chrono::milliseconds(300)});
         controller.loadAnnouncements();
-        QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Loaded", "Loaded"}));
+        // The first answer, superseded, is dropped: only the newest load's list shows.
+        QTRY_COMPARE(spy.count(), 2);
+        QTest::qWait(100);
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Loaded"}));
         const AnnouncementModel &shown = *controller.announcements();
         QCOMPARE(shown.rowCount(), 1);
         QCOMPARE(shown.data(shown.index(0), AnnouncementModel::TitleRole), QStringLiteral("Second"));

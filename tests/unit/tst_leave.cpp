@@ -239,9 +239,11 @@ private slots:
         spy.clear();
         leave.loadLeaveRequests();
         leave.loadLeaveRequests();
-        // Lists of different records are different states: both arrive.
-        QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Loaded", "Loaded"}));
+        // Only the newest load's answer is shown; the first, superseded, is dropped.
+        QTRY_COMPARE(m_server->requests().size(), size_t(4));
+        QTRY_COMPARE(spy.count(), 2);
+        QTest::qWait(50);
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Loaded"}));
         const LeaveRequestModel &rows = *leave.requests();
         QCOMPARE(rows.rowCount(), 1);
         QCOMPARE(rows.data(rows.index(0), LeaveRequestModel::FromDateRole), QStringLiteral("07-03-2024"));

@@ -1,5 +1,6 @@
 #include "device/device_repository.h"
 #include "net/api_client.h"
+#include "net/api_failure.h"
 #include "session/auth_repository.h"
 #include "session/employee_repository.h"
 #include "store/storage_repository.h"
@@ -84,8 +85,8 @@ private slots:
         QTest::newRow("checkRegistration") << 0 << "text:This device is not registered.";
         QTest::newRow("getDeviceLogoUrl") << 1 << "text:This device is not registered.";
         QTest::newRow("login") << 2 << unregistered;
-        // The session still ends on the terminal.
-        QTest::newRow("logout") << 3 << "success";
+        // The session still ends on the terminal; then the failure is told.
+        QTest::newRow("logout") << 3 << unregistered;
         QTest::newRow("markAttendance") << 4 << unregistered;
     }
     void noDeviceCodeSendsNothing()
@@ -214,7 +215,13 @@ private slots:
         store(StorageKeys::token, QStringLiteral("tok-9"));
         store(StorageKeys::employee, QStringLiteral("kept"));
         const auto refusing = test::apiClientFor(test::FakeServer::refusingBaseUrl());
-        QCOMPARE(outcomeOf([&] { await(AuthRepository(*refusing).logout()); }), QStringLiteral("success"));
+        // Ended here first, then the failure told.
+        try {
+            await(AuthRepository(*refusing).logout());
+            QFAIL("A logout that did not reach the server reported success");
+        } catch (const ApiFailure &failure) {
+            QCOMPARE(failure.kind(), ApiFailure::Kind::Unreachable);
+        }
         QCOMPARE(stored(StorageKeys::token), std::nullopt);
         QCOMPARE(stored(StorageKeys::employee), std::nullopt);
         QCOMPARE(stored(StorageKeys::deviceCode), QString::fromLatin1(deviceCode));
@@ -259,6 +266,8 @@ private slots:
         QTest::newRow("500 with a message")
             << 500 << QByteArray(R"({"message":"Server down"})") << "text:Server down";
         QTest::newRow("500 without a message") << 500 << QByteArray(R"({"error":"x"})") << "other";
+        // Shown as the sentence about a missing message, never as "null".
+        QTest::newRow("500, message null") << 500 << QByteArray(R"({"message":null})") << "other";
         QTest::newRow("500, not JSON") << 500 << QByteArray("<html>") << "other";
     }
     void checkRegistrationAnswers()

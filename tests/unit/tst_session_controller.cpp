@@ -148,8 +148,8 @@ private slots:
         QTest::addColumn<QStringList>("types");
         QTest::addColumn<bool>("tokenKept");
         QTest::newRow("answered") << true << QStringList{"Loading", "LoggedOut"} << false;
-        // The session ends on the terminal all the same.
-        QTest::newRow("unreachable") << false << QStringList{"Loading", "LoggedOut"} << false;
+        // The session ends on the terminal all the same, and the failure is told.
+        QTest::newRow("unreachable") << false << QStringList{"Loading", "Error"} << false;
     }
     void logoutOutcomes()
     {
