@@ -13,7 +13,9 @@ company's announcements.
 
 The terminal identifies itself to the HR server with a device code, shown on
 the login screen, which an administrator registers once. The server's address
-is fixed when the client is built.]])
+and the terminal's options are set per machine in the site setting
+/etc/xdg/Tarnwick/Pellum.conf, and pellum --check tells whether a terminal is
+ready.]])
 set(CPACK_PACKAGE_CONTACT "Tarnwick <support@tarnwick.invalid>")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -29,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
 # Splits the debug information off into pellum-dbgsym and strips the executable, as Debian's own
 # packages do; the code itself is the build's, optimised, assertions off.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# The site setting in /etc is the administrator's to edit: dpkg keeps the edits on upgrade.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${PROJECT_SOURCE_DIR}/packaging/conffiles")
 # Whatever the umask of whoever packs.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

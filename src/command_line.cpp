@@ -11,19 +11,31 @@ CommandLine::CommandLine()
     , m_version(m_parser.addVersionOption())
     , m_idleLogout(
           QStringLiteral("idle-logout"),
-          QStringLiteral("End an employee's session after <seconds> without input on an employee page, "
-                         "with a countdown in the last 10 seconds; 0 never ends it (default: 60)."),
-          QStringLiteral("seconds"), QStringLiteral("60"))
+          QStringLiteral(
+              "End an employee's session after <seconds> without input on an employee page, "
+              "with a countdown in the last 10 seconds; 0 never ends it (default: the site setting, or 60)."),
+          QStringLiteral("seconds"))
     , m_kiosk(QStringLiteral("kiosk"),
               QStringLiteral("Run as a kiosk: full screen, without a window frame, the mouse pointer hidden "
-                             "after 3 seconds without movement."))
+                             "after 3 seconds without movement (also the site setting's kiosk=true)."))
     , m_virtualKeyboard(QStringLiteral("virtual-keyboard"),
                         QStringLiteral("Show an on-screen keyboard whenever a field takes the focus, for a "
                                        "terminal without a physical keyboard."))
+    , m_server(QStringLiteral("server"),
+               QStringLiteral("The HR server, as https://host[:port] (plain http only to this machine); "
+                              "overrides the system setting and the built-in address."),
+               QStringLiteral("address"))
+    , m_check(
+          QStringLiteral("check"),
+          QStringLiteral("Check this terminal's set-up without opening a window: the setting in force, the "
+                         "server and its certificate, the device code and its registration, the secure "
+                         "store's folder. Prints one line per check; exits with 0 only if all pass."))
 {
     m_parser.addOption(m_idleLogout);
     m_parser.addOption(m_kiosk);
     m_parser.addOption(m_virtualKeyboard);
+    m_parser.addOption(m_server);
+    m_parser.addOption(m_check);
     m_parser.setApplicationDescription(
         QStringLiteral("The desktop client of a shared HR terminal: employees log in with their employee "
                        "code and PIN, check in or out, apply for leave, follow their leave requests and "
@@ -52,12 +64,34 @@ void CommandLine::answerHelpOrVersion(int &argc, char **argv)
 void CommandLine::process(const QCoreApplication &application)
 {
     m_parser.process(application);
-    bool isNumber = false;
-    const uint seconds = m_parser.value(m_idleLogout).toUInt(&isNumber);
-    // A day at most: beyond that the value can only be a mistake.
-    if (!isNumber || seconds > 86400) {
-        std::fputs("pellum: --idle-logout takes a number of seconds from 0 to 86400.\n", stderr);
+    const auto refuse = [](const QString &message) {
+        std::fputs(qPrintable(QStringLiteral("pellum: %1\n").arg(message)), stderr);
         std::exit(EXIT_FAILURE);
+    };
+    if (m_parser.isSet(m_idleLogout)) {
+        bool isNumber = false;
+        const uint seconds = m_parser.value(m_idleLogout).toUInt(&isNumber);
+        // A day at most: beyond that the value can only be a mistake.
+        if (!isNumber || std::chrono::seconds(seconds) > siteSettings::longestIdleLogout)
+            refuse(QStringLiteral("--idle-logout takes a number of seconds from 0 to 86400."));
     }
-    m_idleLogoutTime = std::chrono::seconds(seconds);
+    if (m_parser.isSet(m_server)) {
+        if (const QString problem = siteSettings::serverAddressProblem(m_parser.value(m_server));
+            !problem.isEmpty())
+            refuse(QStringLiteral("--server: %1").arg(problem));
+    }
+}
+
+SiteSettings CommandLine::given() const
+{
+    SiteSettings given;
+    if (m_parser.isSet(m_server))
+        given.server = m_parser.value(m_server);
+    if (m_parser.isSet(m_idleLogout))
+        given.idleLogout = std::chrono::seconds(m_parser.value(m_idleLogout).toUInt());
+    if (m_parser.isSet(m_kiosk))
+        given.kiosk = true;
+    if (m_parser.isSet(m_virtualKeyboard))
+        given.virtualKeyboard = true;
+    return given;
 }

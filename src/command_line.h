@@ -1,9 +1,9 @@
 #pragma once
 
+#include "settings/site_settings.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-
-#include <chrono>
 
 class QCoreApplication;
 
@@ -22,13 +22,13 @@ public:
     /// Qt's options too.
     void process(const QCoreApplication &application);
 
-    /// How long an employee page may stay without input before the session ends; zero for never.
-    [[nodiscard]] std::chrono::seconds idleLogout() const { return m_idleLogoutTime; }
-    /// Full screen without a window frame, the mouse pointer hidden while it does not move.
-    [[nodiscard]] bool kiosk() const { return m_parser.isSet(m_kiosk); }
-    /// The on-screen keyboard asked for. Known once answerHelpOrVersion() has returned, before the GUI
-    /// application exists, which is when Qt chooses its input method.
-    [[nodiscard]] bool virtualKeyboard() const { return m_parser.isSet(m_virtualKeyboard); }
+    /// The terminal's options that the arguments give, each absent when not given: they override the
+    /// system setting. Kiosk mode and the on-screen keyboard can only be turned on here. Known once
+    /// answerHelpOrVersion() has returned (before the GUI application exists, which is when Qt chooses
+    /// its input method), checked once process() has run.
+    [[nodiscard]] SiteSettings given() const;
+    /// Whether the terminal's set-up is to be checked (`--check`) instead of opening a window.
+    [[nodiscard]] bool check() const { return m_parser.isSet(m_check); }
 
 private:
     QCommandLineParser m_parser;
@@ -37,5 +37,6 @@ private:
     QCommandLineOption m_idleLogout;
     QCommandLineOption m_kiosk;
     QCommandLineOption m_virtualKeyboard;
-    std::chrono::seconds m_idleLogoutTime{};
+    QCommandLineOption m_server;
+    QCommandLineOption m_check;
 };

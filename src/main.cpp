@@ -1,8 +1,18 @@
 #include "api_base_url.h"
 #include "app.h"
 #include "command_line.h"
+#include "core/logging.h"
+#include "settings/setup_problem.h"
+#include "settings/site_settings.h"
+#include "settings/terminal_check.h"
+#include "settings/terminal_options.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -10,13 +20,34 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PELLUM_VERSION));
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv);
-    // Qt chooses the input method as the GUI application starts.
-    if (commandLine.virtualKeyboard())
-        qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    const QString settingLocation = siteSettings::systemLocation();
+    const SiteSettingsRead site = siteSettings::read(settingLocation);
+    if (!site.problem.isEmpty())
+        qCCritical(lcSettings).noquote() << site.problem;
+    // The arguments' values are checked by process() below, which ends the process on a bad one.
+    const TerminalOptions options =
+        TerminalOptions::resolve(commandLine.given(), site.settings, QString::fromLatin1(apiBaseUrl));
 
+    if (commandLine.check()) {
+        const QCoreApplication application(argc, argv);
+        commandLine.process(application);
+        return checkTerminal(options, settingLocation, site.problem, stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    // Qt chooses the input method as the GUI application starts.
+    if (options.virtualKeyboard.value)
+        qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
     const QGuiApplication application(argc, argv);
     commandLine.process(application);
-    const App root(QString::fromLatin1(apiBaseUrl), commandLine.idleLogout(),
-                   commandLine.kiosk() ? App::WindowMode::Kiosk : App::WindowMode::Windowed);
+    // A refused setting stops the terminal with its reason on the screen: falling back to another
+    // server would send the next person's PIN where the site did not mean it to go.
+    if (!site.problem.isEmpty()) {
+        QQmlApplicationEngine engine;
+        showSetupProblem(engine, site.problem);
+        QGuiApplication::exec();
+        return EXIT_FAILURE;
+    }
+    const App root(options.server.value, options.idleLogout.value,
+                   options.kiosk.value ? App::WindowMode::Kiosk : App::WindowMode::Windowed);
     return QGuiApplication::exec();
 }

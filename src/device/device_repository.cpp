@@ -8,12 +8,10 @@
 
 namespace {
 
-const QString notRegistered = QStringLiteral("This device is not registered.");
-
 ApiRequest deviceRequest(const char *path)
 {
     return {"GET", QString::fromLatin1(path), HeaderSet::Device, std::nullopt,
-            std::make_exception_ptr(TextFailure(notRegistered))};
+            std::make_exception_ptr(TextFailure(DeviceRepository::notRegistered()))};
 }
 
 } // namespace
@@ -50,7 +48,7 @@ QCoro::Task<std::optional<QString>> DeviceRepository::checkRegistration() const
     ApiRequest request = deviceRequest("/api/device-info");
     const ApiAnswer answer = co_await m_client->send(std::move(request));
     if (answer.status == 404)
-        throw TextFailure(notRegistered);
+        throw TextFailure(DeviceRepository::notRegistered());
     const Json body = answer.json();
     if (answer.status != 200) {
         if (!body.is_object() || !body.contains("message") || body.at("message").is_null())
@@ -72,7 +70,7 @@ QCoro::Task<QString> DeviceRepository::getDeviceLogoUrl() const
     ApiRequest request = deviceRequest("/api/device-logo");
     const ApiAnswer answer = co_await m_client->send(std::move(request));
     if (answer.status == 404)
-        throw TextFailure(notRegistered);
+        throw TextFailure(DeviceRepository::notRegistered());
     const Json body = answer.json();
     if (answer.status != 200)
         throw TextFailure(QStringLiteral("Not found"));

@@ -16,6 +16,9 @@ public:
     /// Sends its requests through `client`, which must outlive it.
     explicit DeviceRepository(ApiClient &client);
 
+    /// The failure's text when the server does not know this terminal.
+    [[nodiscard]] static QString notRegistered() { return QStringLiteral("This device is not registered."); }
+
     /// The stored device code, or nothing.
     [[nodiscard]] QCoro::Task<std::optional<QString>> getUlid() const;
     /// The device code, created and stored when none (or an empty one) is stored. The store's

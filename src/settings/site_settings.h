@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+/// The terminal's options that a site sets for the whole machine: its server, the idle logout and
+/// whether kiosk mode and the on-screen keyboard are on. Absent values leave the built-in defaults.
+struct SiteSettings {
+    std::optional<QString> server;
+    std::optional<std::chrono::seconds> idleLogout;
+    std::optional<bool> kiosk;
+    std::optional<bool> virtualKeyboard;
+};
+
+/// What reading the system setting gave: the values, or why they are refused.
+struct SiteSettingsRead {
+    SiteSettings settings;
+    /// Empty when the setting was read (a missing file or key reads as nothing set); otherwise a
+    /// sentence naming the file or key and what is wrong, and `settings` is empty.
+    QString problem;
+};
+
+namespace siteSettings {
+
+/// The longest idle logout a setting or the command line may ask for: a day.
+inline constexpr std::chrono::seconds longestIdleLogout{86400};
+
+/// Where the machine-wide setting lives, writable by an administrator only: the INI file
+/// /etc/xdg/Tarnwick/Pellum.conf on Linux, the registry key
+/// HKEY_LOCAL_MACHINE\Software\Tarnwick\Pellum on Windows. Never the user's own settings, nor a
+/// folder named by the environment: on a shared terminal whoever is logged in could otherwise send
+/// the next person's PIN to a server of their choosing.
+[[nodiscard]] QString systemLocation();
+
+/// Reads the setting at `location` (an INI file, or on Windows a registry key).
+[[nodiscard]] SiteSettingsRead read(const QString &location);
+
+/// Empty when `address` may carry the access token: scheme://host[:port] with no path, https, or
+/// plain http to a loopback host only; otherwise the reason, as a sentence.
+[[nodiscard]] QString serverAddressProblem(const QString &address);
+
+} // namespace siteSettings

@@ -1,0 +1,175 @@
+#include "settings/terminal_check.h"
+
+#include "core/blocking_wait.h"
+#include "core/failure.h"
+#include "device/device_repository.h"
+#include "net/api_client.h"
+#include "net/api_failure.h"
+#include "store/platform/app_support_dir.h"
+#include "store/storage_repository.h"
+
+#include <QDir>
+#include <QSslSocket>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace {
+
+class Report {
+public:
+    explicit Report(std::FILE *out)
+        : m_out(out)
+    {
+    }
+
+    void pass(const char *what, const QString &detail) { line("ok  ", what, detail); }
+    void fail(const char *what, const QString &detail)
+    {
+        m_allPassed = false;
+        line("FAIL", what, detail);
+    }
+    [[nodiscard]] bool allPassed() const { return m_allPassed; }
+
+private:
+    void line(const char *verdict, const char *what, const QString &detail)
+    {
+        std::fprintf(m_out, "%s  %s: %s\n", verdict, what, qPrintable(detail));
+        std::fflush(m_out);
+    }
+
+    std::FILE *m_out;
+    bool m_allPassed = true;
+};
+
+QString sourceOf(TerminalOptions::Source source, const QString &settingLocation)
+{
+    switch (source) {
+    case TerminalOptions::Source::CommandLine:
+        return QStringLiteral("from the command line");
+    case TerminalOptions::Source::SystemSetting:
+        return QStringLiteral("from %1").arg(settingLocation);
+    case TerminalOptions::Source::BuiltIn:
+        break;
+    }
+    return QStringLiteral("built in");
+}
+
+QString onOff(bool on)
+{
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+void reportOptions(Report &report, const TerminalOptions &options, const QString &location)
+{
+    report.pass("server address", QStringLiteral("%1 (%2)").arg(options.server.value,
+                                                                sourceOf(options.server.source, location)));
+    report.pass("idle logout", QStringLiteral("%1 s (%2)")
+                                   .arg(options.idleLogout.value.count())
+                                   .arg(sourceOf(options.idleLogout.source, location)));
+    report.pass("kiosk mode", QStringLiteral("%1 (%2)").arg(onOff(options.kiosk.value),
+                                                            sourceOf(options.kiosk.source, location)));
+    report.pass("on-screen keyboard",
+                QStringLiteral("%1 (%2)").arg(onOff(options.virtualKeyboard.value),
+                                              sourceOf(options.virtualKeyboard.source, location)));
+}
+
+// The store's folder takes a new file: the store writes its file beside such temporary ones.
+void checkStoreFolder(Report &report)
+{
+    const QString folder = QString::fromStdString(platform::appSupportDir().string());
+    if (!QDir().mkpath(folder)) {
+        report.fail("secure store",
+                    QStringLiteral("The folder %1 cannot be made. Check its parent's owner and "
+                                   "permissions for this user.")
+                        .arg(folder));
+        return;
+    }
+    QTemporaryFile probe(folder + QStringLiteral("/check-XXXXXX"));
+    if (!probe.open()) {
+        report.fail("secure store",
+                    QStringLiteral("The folder %1 is not writable by this user: %2. Give this user "
+                                   "the folder.")
+                        .arg(folder, probe.errorString()));
+        return;
+    }
+    report.pass("secure store", QStringLiteral("%1 is writable").arg(folder));
+}
+
+// The TLS handshake alone, for the reasons a certificate is refused, which a request does not give.
+QStringList certificateProblems(const QUrl &server)
+{
+    QSslSocket socket;
+    socket.connectToHostEncrypted(server.host(), quint16(server.port(443)));
+    if (socket.waitForEncrypted(int(ApiClient::transferTimeout.count())))
+        return {};
+    QStringList problems;
+    for (const QSslError &error : socket.sslHandshakeErrors())
+        problems << error.errorString();
+    if (problems.isEmpty())
+        problems << socket.errorString();
+    return problems;
+}
+
+} // namespace
+
+bool checkTerminal(const TerminalOptions &options, const QString &settingLocation,
+                   const QString &settingProblem, std::FILE *out)
+{
+    Report report(out);
+    if (!settingProblem.isEmpty()) {
+        report.fail("setting",
+                    settingProblem + QStringLiteral(" Correct it, or remove it to use the built-in value."));
+    } else {
+        reportOptions(report, options, settingLocation);
+    }
+    checkStoreFolder(report);
+
+    ApiClient api(options.server.value, storedValue(StorageKeys::token),
+                  storedValue(StorageKeys::deviceCode));
+    const DeviceRepository device(api);
+    QString code;
+    try {
+        code = blockingWait(device.initUlid());
+        report.pass("device code", QStringLiteral("%1, kept in the secure store").arg(code));
+    } catch (...) {
+        report.fail("device code",
+                    describe(std::current_exception()) +
+                        QStringLiteral(" The secure store must be readable and writable by this user."));
+    }
+    // A refused setting is never replaced by another server.
+    if (!settingProblem.isEmpty() || code.isEmpty()) {
+        report.fail("server", QStringLiteral("not checked"));
+        return false;
+    }
+
+    const QUrl server(options.server.value);
+    try {
+        const std::optional<QString> message = blockingWait(device.checkRegistration());
+        report.pass("server", QStringLiteral("%1 answers").arg(options.server.value));
+        report.pass("registration", message.value_or(QStringLiteral("registered")));
+    } catch (const ApiFailure &failure) {
+        if (failure.kind() == ApiFailure::Kind::Insecure) {
+            report.fail("server",
+                        QStringLiteral("The certificate of %1 is not trusted: %2. Install the authority "
+                                       "that signed it on this machine, or give the server a valid one.")
+                            .arg(server.host(), certificateProblems(server).join(QStringLiteral("; "))));
+        } else {
+            report.fail("server", QStringLiteral("%1: %2").arg(options.server.value,
+                                                               QString::fromUtf8(failure.what())));
+        }
+    } catch (const TextFailure &refused) {
+        if (refused.text() != DeviceRepository::notRegistered()) {
+            report.fail("server", QStringLiteral("%1 refused the registration check: %2")
+                                      .arg(options.server.value, refused.text()));
+            return false;
+        }
+        report.pass("server", QStringLiteral("%1 answers").arg(options.server.value));
+        report.fail("registration", QStringLiteral("%1 Register device code %2 on the admin page of %3.")
+                                        .arg(refused.text(), code, options.server.value));
+    } catch (...) {
+        report.fail("server", QStringLiteral("%1 answered the registration check with a failure: %2")
+                                  .arg(options.server.value, describe(std::current_exception())));
+    }
+    return report.allPassed();
+}
