@@ -9,7 +9,7 @@ Item {
 
     required property ToastModel toasts
     required property int toastId
-    required property string kind
+    required property int kind
     required property string title
 
     /// How far the card must be dragged sideways to be dismissed when let go.
@@ -98,8 +98,8 @@ Item {
             AppIcon {
                 objectName: "toastIcon"
                 anchors.verticalCenter: parent.verticalCenter
-                name: toast.kind === "error" ? "error" : "check_circle"
-                color: toast.kind === "error" ? Theme.toastError : Theme.toastSuccess
+                name: toast.kind === ToastModel.Error ? "error" : "check_circle"
+                color: toast.kind === ToastModel.Error ? Theme.toastError : Theme.toastSuccess
             }
 
             Text {

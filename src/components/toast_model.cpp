@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void ToastModel::show(const QString &kind, const QString &title)
+void ToastModel::show(Kind kind, const QString &title)
 {
     if (m_toasts.size() == maximum) {
         beginRemoveRows({}, maximum - 1, maximum - 1);
@@ -50,7 +50,7 @@ QVariant ToastModel::data(const QModelIndex &index, int role) const
     case ToastIdRole:
         return toast.id;
     case KindRole:
-        return toast.kind;
+        return QVariant::fromValue(toast.kind);
     case TitleRole:
         return toast.title;
     default:

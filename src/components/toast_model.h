@@ -16,14 +16,18 @@ class ToastModel : public QAbstractListModel {
 public:
     enum Role { ToastIdRole = Qt::UserRole + 1, KindRole, TitleRole };
 
+    /// What a toast tells: its icon and colour follow.
+    enum class Kind { Error, Success };
+    Q_ENUM(Kind)
+
     static constexpr int maximum = 10;
     /// How long a toast stays while the pointer is not on it.
     static constexpr int closingTimeMs = 3000;
 
     using QAbstractListModel::QAbstractListModel;
 
-    Q_INVOKABLE void error(const QString &title) { show(QStringLiteral("error"), title); }
-    Q_INVOKABLE void success(const QString &title) { show(QStringLiteral("success"), title); }
+    Q_INVOKABLE void error(const QString &title) { show(Kind::Error, title); }
+    Q_INVOKABLE void success(const QString &title) { show(Kind::Success, title); }
     Q_INVOKABLE void close(int toastId);
 
     /// The titles on screen, newest first.
@@ -39,11 +43,11 @@ signals:
 private:
     struct Toast {
         int id;
-        QString kind;
+        Kind kind;
         QString title;
     };
 
-    void show(const QString &kind, const QString &title);
+    void show(Kind kind, const QString &title);
 
     QList<Toast> m_toasts;
     int m_nextId = 1;

@@ -13,6 +13,7 @@ Item {
     required property bool datesReadable
     required property string remark
     required property string status
+    required property int statusKind
 
     // The card's margin, which also keeps consecutive cards apart.
     readonly property int margin: 4
@@ -76,6 +77,7 @@ Item {
 
             StatusChip {
                 status: leaveRequestItem.status
+                statusKind: leaveRequestItem.statusKind
             }
         }
     }

@@ -2,24 +2,26 @@ import QtQuick
 import Pellum
 
 // A leave request's status, in upper case, on a chip whose colours tell rejected (red), approved
-// (green) and everything else (amber) apart. Only the exact lower-case words count.
+// (green) and everything else (amber) apart.
 Rectangle {
     id: chip
 
     /// The server's status word, unchanged.
     required property string status
+    /// The status as a LeaveRequestModel.Status, which chooses the colours.
+    required property int statusKind
 
     readonly property string text: status.toUpperCase()
-    readonly property color labelColor: status === "rejected" ? Theme.onRejectedContainer
-                                      : status === "approved" ? Theme.onApprovedContainer
+    readonly property color labelColor: statusKind === LeaveRequestModel.Rejected ? Theme.onRejectedContainer
+                                      : statusKind === LeaveRequestModel.Approved ? Theme.onApprovedContainer
                                       : Theme.onPendingContainer
 
     objectName: "statusChip"
     implicitWidth: label.implicitWidth + 2 * 12
     implicitHeight: 32
     radius: 8
-    color: status === "rejected" ? Theme.rejectedContainer
-         : status === "approved" ? Theme.approvedContainer : Theme.pendingContainer
+    color: statusKind === LeaveRequestModel.Rejected ? Theme.rejectedContainer
+         : statusKind === LeaveRequestModel.Approved ? Theme.approvedContainer : Theme.pendingContainer
     border.width: 1
     border.color: color
     Accessible.role: Accessible.StaticText

@@ -9,6 +9,17 @@ void LeaveRequestModel::setRequests(QList<std::shared_ptr<const LeaveRequest>> r
     endResetModel();
 }
 
+LeaveRequestModel::Status LeaveRequestModel::statusOf(const QString &text)
+{
+    if (text == QLatin1String("pending"))
+        return Status::Pending;
+    if (text == QLatin1String("approved"))
+        return Status::Approved;
+    if (text == QLatin1String("rejected"))
+        return Status::Rejected;
+    return Status::Unknown;
+}
+
 int LeaveRequestModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_requests.size());
@@ -30,6 +41,8 @@ QVariant LeaveRequestModel::data(const QModelIndex &index, int role) const
         return displayText::bounded(request.remark(), displayText::paragraphLimit);
     case StatusRole:
         return displayText::bounded(request.status());
+    case StatusKindRole:
+        return QVariant::fromValue(statusOf(request.status()));
     default:
         return {};
     }
@@ -37,9 +50,6 @@ QVariant LeaveRequestModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> LeaveRequestModel::roleNames() const
 {
-    return {{FromDateRole, "fromDate"},
-            {ToDateRole, "toDate"},
-            {DatesReadableRole, "datesReadable"},
-            {RemarkRole, "remark"},
-            {StatusRole, "status"}};
+    return {{FromDateRole, "fromDate"}, {ToDateRole, "toDate"}, {DatesReadableRole, "datesReadable"},
+            {RemarkRole, "remark"},     {StatusRole, "status"}, {StatusKindRole, "statusKind"}};
 }

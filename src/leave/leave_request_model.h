@@ -15,7 +15,21 @@ class LeaveRequestModel : public QAbstractListModel {
     QML_UNCREATABLE("The leave controller owns its list")
 
 public:
-    enum Role { FromDateRole = Qt::UserRole + 1, ToDateRole, DatesReadableRole, RemarkRole, StatusRole };
+    enum Role {
+        FromDateRole = Qt::UserRole + 1,
+        ToDateRole,
+        DatesReadableRole,
+        RemarkRole,
+        StatusRole,     ///< the server's status word, as it came (shown)
+        StatusKindRole, ///< the status as a Status (its colours)
+    };
+
+    /// A request's status; only the exact lower-case words count, anything else is Unknown.
+    enum class Status { Pending, Approved, Rejected, Unknown };
+    Q_ENUM(Status)
+
+    /// The Status that the server's word `text` names.
+    [[nodiscard]] static Status statusOf(const QString &text);
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -210,6 +210,10 @@ private slots:
             << QByteArray::fromStdString(leaveRow("2024-03-07", "2024-03-09", "Family visit", "pending"))
             << "07-03-2024-09-03-2024"
             << "PENDING" << QColor(0xFFECB3) << QColor(0xFF6F00);
+        QTest::newRow("a word the terminal does not know: amber")
+            << QByteArray::fromStdString(leaveRow("2024-03-07", "2024-03-09", "Family visit", "on hold"))
+            << "07-03-2024-09-03-2024"
+            << "ON HOLD" << QColor(0xFFECB3) << QColor(0xFF6F00);
         QTest::newRow("another letter case is another word")
             << QByteArray::fromStdString(leaveRow("2024-03-07", "2024-03-09", "Family visit", "Approved"))
             << "07-03-2024-09-03-2024"

@@ -199,7 +199,7 @@ private slots:
 
         QTRY_COMPARE(w.app().toasts()->titles(), QStringList{toast});
         QCOMPARE(w.app().toasts()->data(w.app().toasts()->index(0), ToastModel::KindRole),
-                 QStringLiteral("error"));
+                 QVariant::fromValue(ToastModel::Kind::Error));
         // The empty form again, ready for another try.
         QVERIFY(w.shows(QStringLiteral("loginForm")));
         QVERIFY(!w.shows(QStringLiteral("loginWaiting")));
