@@ -68,13 +68,8 @@ void CommandLine::process(const QCoreApplication &application)
         std::fputs(qPrintable(QStringLiteral("pellum: %1\n").arg(message)), stderr);
         std::exit(EXIT_FAILURE);
     };
-    if (m_parser.isSet(m_idleLogout)) {
-        bool isNumber = false;
-        const uint seconds = m_parser.value(m_idleLogout).toUInt(&isNumber);
-        // A day at most: beyond that the value can only be a mistake.
-        if (!isNumber || std::chrono::seconds(seconds) > siteSettings::longestIdleLogout)
-            refuse(QStringLiteral("--idle-logout takes a number of seconds from 0 to 86400."));
-    }
+    if (m_parser.isSet(m_idleLogout) && !siteSettings::idleLogoutOf(m_parser.value(m_idleLogout)))
+        refuse(QStringLiteral("--idle-logout takes a number of seconds from 0 to 86400."));
     if (m_parser.isSet(m_server)) {
         if (const QString problem = siteSettings::serverAddressProblem(m_parser.value(m_server));
             !problem.isEmpty())
@@ -88,7 +83,7 @@ SiteSettings CommandLine::given() const
     if (m_parser.isSet(m_server))
         given.server = m_parser.value(m_server);
     if (m_parser.isSet(m_idleLogout))
-        given.idleLogout = std::chrono::seconds(m_parser.value(m_idleLogout).toUInt());
+        given.idleLogout = siteSettings::idleLogoutOf(m_parser.value(m_idleLogout));
     if (m_parser.isSet(m_kiosk))
         given.kiosk = true;
     if (m_parser.isSet(m_virtualKeyboard))

@@ -27,6 +27,16 @@ std::optional<bool> flagOf(const QString &text)
 
 } // namespace
 
+std::optional<std::chrono::seconds> idleLogoutOf(const QString &text)
+{
+    bool isNumber = false;
+    const std::chrono::seconds seconds(text.trimmed().toUInt(&isNumber));
+    // A day at most: beyond that the value can only be a mistake.
+    if (!isNumber || seconds > longestIdleLogout)
+        return std::nullopt;
+    return seconds;
+}
+
 QString systemLocation()
 {
 #ifdef Q_OS_WIN
@@ -80,12 +90,9 @@ SiteSettingsRead read(const QString &location)
         settings.server = server;
     }
     if (stored.contains(QStringLiteral("idle-logout"))) {
-        bool isNumber = false;
-        const uint seconds =
-            stored.value(QStringLiteral("idle-logout")).toString().trimmed().toUInt(&isNumber);
-        if (!isNumber || std::chrono::seconds(seconds) > longestIdleLogout)
+        settings.idleLogout = idleLogoutOf(stored.value(QStringLiteral("idle-logout")).toString());
+        if (!settings.idleLogout)
             return refused("idle-logout", QStringLiteral("it takes a number of seconds from 0 to 86400."));
-        settings.idleLogout = std::chrono::seconds(seconds);
     }
     for (const auto &[key, target] :
          {std::pair{"kiosk", &settings.kiosk}, std::pair{"virtual-keyboard", &settings.virtualKeyboard}}) {

@@ -34,6 +34,10 @@ inline constexpr std::chrono::seconds longestIdleLogout{86400};
 /// the next person's PIN to a server of their choosing.
 [[nodiscard]] QString systemLocation();
 
+/// An idle logout as the setting and the command line write it: whole seconds from 0 to a day;
+/// nothing for any other text.
+[[nodiscard]] std::optional<std::chrono::seconds> idleLogoutOf(const QString &text);
+
 /// Reads the setting at `location` (an INI file, or on Windows a registry key).
 [[nodiscard]] SiteSettingsRead read(const QString &location);
 
