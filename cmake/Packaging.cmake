@@ -3,8 +3,8 @@
 # executable's debug symbols, which the package itself does not carry.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellum)
-set(CPACK_PACKAGE_VENDOR "Tarnwick")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop client of a shared HR terminal")
+set(CPACK_PACKAGE_VENDOR "${PELLUM_COMPANY}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PELLUM_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Pellum runs on a computer that the employees of a company share, such as one
 at the front desk. Each employee logs in with an employee code and PIN to

@@ -1,5 +1,6 @@
-# Cross-compiling for Windows x86_64 with Debian's mingw-w64. The -posix compilers: the win32 thread
-# model has no std::thread or std::mutex in GCC 12.
+# Cross-compiling for Windows x86_64 with Debian's mingw-w64, loaded by the toolchain file of the Qt
+# for Windows (the windows preset). The -posix compilers: the win32 thread model has no std::thread
+# or std::mutex in GCC 12. Tests run under wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,8 +13,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Without the runtime linked in, an executable needs mingw's DLLs beside it and exits at once without them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/wine)

@@ -68,16 +68,19 @@ SiteSettingsRead read(const QString &location)
     if (format == QSettings::IniFormat) {
         const QFileInfo file(location);
         if (file.exists() && (!file.isFile() || !file.isReadable()))
-            return {.problem = QStringLiteral("The setting file %1 cannot be read.").arg(location)};
+            return {.settings = {},
+                    .problem = QStringLiteral("The setting file %1 cannot be read.").arg(location)};
     }
     const QSettings stored(location, format);
     if (stored.status() != QSettings::NoError)
-        return {.problem = QStringLiteral("The setting %1 cannot be read: %2.")
+        return {.settings = {},
+                .problem = QStringLiteral("The setting %1 cannot be read: %2.")
                                .arg(location, stored.status() == QSettings::FormatError
                                                   ? QStringLiteral("it is not an INI file")
                                                   : QStringLiteral("access denied"))};
     const auto refused = [&location](const char *key, const QString &why) {
         return SiteSettingsRead{
+            .settings = {},
             .problem =
                 QStringLiteral("The setting %1 in %2 is refused: %3").arg(QLatin1String(key), location, why)};
     };
@@ -103,7 +106,7 @@ SiteSettingsRead read(const QString &location)
             return refused(key, QStringLiteral("it takes true or false."));
         *target = flag;
     }
-    return {.settings = settings};
+    return {.settings = settings, .problem = {}};
 }
 
 } // namespace siteSettings

@@ -1,6 +1,7 @@
 #include "theme/application_fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -9,16 +10,32 @@ namespace {
 
 struct ShippedFont {
     const char *family;
+    int weight;
+    const char *style;
     const char *resource;
 };
 
 // Only the weights the type scale uses, 400 and 500. ABeeZee exists in 400 alone, so its medium
 // titles draw at 400.
 constexpr std::array shippedFonts{
-    ShippedFont{"Roboto", ":/fonts/Roboto_400Regular.ttf"},
-    ShippedFont{"Roboto", ":/fonts/Roboto_500Medium.ttf"},
-    ShippedFont{"ABeeZee", ":/fonts/ABeeZee_400Regular.ttf"},
+    ShippedFont{"Roboto", QFont::Normal, "Regular", ":/fonts/Roboto_400Regular.ttf"},
+    ShippedFont{"Roboto", QFont::Medium, "Medium", ":/fonts/Roboto_500Medium.ttf"},
+    ShippedFont{"ABeeZee", QFont::Normal, "Regular", ":/fonts/ABeeZee_400Regular.ttf"},
 };
+
+// Faces that the font database knows by their legacy family name ("Roboto Medium") rather than
+// their typographic one ("Roboto"), as Windows' GDI font database does: asked for as "Roboto" at
+// 500, such a face would never be found and text would draw in the regular face.
+QHash<QString, QString> &legacyFamilies()
+{
+    static QHash<QString, QString> families; // "<family>/<weight>" to the family it is known by
+    return families;
+}
+
+QString faceKey(const QString &family, int weight)
+{
+    return family + u'/' + QString::number(weight);
+}
 
 bool isShippedFamily(const QString &family)
 {
@@ -44,6 +61,11 @@ TextTheme withFontFamily(const TextTheme &base, const QString &family)
     return result;
 }
 
+QString registeredFamily(const QString &family, int weight)
+{
+    return legacyFamilies().value(faceKey(family, weight), family);
+}
+
 QList<FontLoadFailure> loadApplicationFonts()
 {
     QList<FontLoadFailure> failures;
@@ -56,7 +78,12 @@ QList<FontLoadFailure> loadApplicationFonts()
             continue;
         }
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.contains(family))
+        if (families.contains(family))
+            continue;
+        const QString legacyFamily = family + u' ' + QLatin1String(font.style);
+        if (families.contains(legacyFamily))
+            legacyFamilies().insert(faceKey(family, font.weight), legacyFamily);
+        else
             failures.append({resource, QStringLiteral("holds the family \"%1\" instead of \"%2\"")
                                            .arg(families.join(QStringLiteral("\", \"")), family)});
     }

@@ -29,6 +29,11 @@ struct FontLoadFailure {
 /// Throws UnknownFontFamilyError for any other family. Does not depend on the fonts having loaded.
 [[nodiscard]] TextTheme withFontFamily(const TextTheme &base, const QString &family);
 
+/// The family name under which the font database knows the shipped face of `family` at `weight`:
+/// `family` itself, or the face's legacy family name ("Roboto Medium") where the database names
+/// faces that way. Valid once loadApplicationFonts() has run.
+[[nodiscard]] QString registeredFamily(const QString &family, int weight);
+
 /// Adds the shipped font files to the application's font database; needs a QGuiApplication.
 /// Call once at start-up, before any QML is loaded. Returns the files that failed; the application
 /// may ignore them, as text in a missing family draws in a fallback font.

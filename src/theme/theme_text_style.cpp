@@ -1,10 +1,12 @@
 #include "theme/theme_text_style.h"
 
+#include "theme/application_fonts.h"
+
 namespace {
 
 QFont fontOf(const TextStyle &style)
 {
-    QFont font(style.fontFamily);
+    QFont font(registeredFamily(style.fontFamily, style.weight));
     font.setPixelSize(style.pixelSize);
     font.setWeight(static_cast<QFont::Weight>(style.weight));
     font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);

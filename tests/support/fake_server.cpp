@@ -1,69 +1,77 @@
 #include "support/fake_server.h"
 
-#include <httplib.h>
-
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace test {
-namespace {
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+/// Accepts and answers the connections, on the server's own thread: a test that blocks its event
+/// loop while it waits for a request still gets its answer.
+class FakeServer::Listener : public QObject {
+public:
+    explicit Listener(FakeServer &owner)
+        : m_owner(owner)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &Listener::accept);
+    }
 
-} // namespace
+    quint16 listen()
+    {
+        if (!m_server.listen(QHostAddress::LocalHost))
+            throw std::runtime_error("the fake server could not listen on 127.0.0.1");
+        return m_server.serverPort();
+    }
 
-std::string FakeServer::Request::header(const std::string &name) const
-{
-    const auto found = headers.find(lowerCase(name));
-    return found == headers.end() ? "<absent>" : found->second;
-}
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    // One request per connection: the answer closes it.
+    void read(QTcpSocket *socket)
+    {
+        QByteArray pending = socket->property("pending").toByteArray() + socket->readAll();
+        std::optional<Request> request = takeRequest(pending);
+        socket->setProperty("pending", pending);
+        if (!request)
+            return;
+        disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+        const Answer answer = m_owner.received(std::move(*request));
+        QTimer::singleShot(answer.delay, socket, [socket, answer] {
+            socket->write(QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(answer.status) +
+                          " Scripted\r\nContent-Type: " + QByteArray::fromStdString(answer.contentType) +
+                          "\r\nContent-Length: " + QByteArray::number(qsizetype(answer.body.size())) +
+                          "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(answer.body));
+            socket->disconnectFromHost();
+        });
+    }
+
+    FakeServer &m_owner;
+    QTcpServer m_server{this};
+};
 
 FakeServer::FakeServer()
-    : m_server(std::make_unique<httplib::Server>())
+    : m_listener(std::make_unique<Listener>(*this))
 {
-    // One request per connection: stopping the server then never waits for an idle connection.
-    m_server->set_keep_alive_max_count(1);
-    const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
-        std::unique_lock lock(m_mutex);
-        std::multimap<std::string, std::string> headers;
-        for (const auto &[name, value] : request.headers)
-            headers.emplace(lowerCase(name), value);
-        m_requests.push_back({request.method, request.path, std::move(headers), request.body});
-        const auto scripted = m_answers.find({request.method, request.path});
-        if (scripted == m_answers.end()) {
-            response.status = 599;
-            response.set_content("{\"message\":\"unscripted request\"}", "application/json");
-            return;
-        }
-        const Answer answer = scripted->second;
-        lock.unlock();
-        std::this_thread::sleep_for(answer.delay);
-        response.status = answer.status;
-        response.set_content(answer.body, answer.contentType);
-    };
-    m_server->Get(".*", handler);
-    m_server->Post(".*", handler);
-    m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port <= 0)
-        throw std::runtime_error("the fake server could not bind to 127.0.0.1");
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // stop() is ignored until the accept loop runs.
-    while (!m_server->is_running())
-        std::this_thread::yield();
+    m_listener->moveToThread(&m_thread);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        m_listener.get(), [this] { m_port = m_listener->listen(); }, Qt::BlockingQueuedConnection);
 }
 
 FakeServer::~FakeServer()
 {
-    m_server->stop();
-    m_thread.join();
+    // The listener and its connections are deleted on the thread that drives them, as it finishes.
+    m_listener.release()->deleteLater();
+    m_thread.quit();
+    m_thread.wait();
 }
 
 QString FakeServer::baseUrl() const
@@ -81,6 +89,16 @@ std::vector<FakeServer::Request> FakeServer::requests() const
 {
     const std::lock_guard lock(m_mutex);
     return m_requests;
+}
+
+FakeServer::Answer FakeServer::received(Request request)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto scripted = m_answers.find({request.method, request.path});
+    m_requests.push_back(std::move(request));
+    if (scripted == m_answers.end())
+        return {599, R"({"message":"unscripted request"})"};
+    return scripted->second;
 }
 
 QString FakeServer::refusingBaseUrl()

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "support/http_request.h"
+
 #include <QString>
+#include <QThread>
 
 #include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 class QTcpServer;
-
-namespace httplib {
-class Server;
-}
 
 namespace test {
 
@@ -31,15 +29,7 @@ public:
         std::chrono::milliseconds delay{0};
     };
 
-    struct Request {
-        std::string method;
-        std::string path;
-        std::multimap<std::string, std::string> headers; ///< names in lower case
-        std::string body;
-
-        /// The value of a header, or "<absent>".
-        [[nodiscard]] std::string header(const std::string &name) const;
-    };
+    using Request = HttpRequest;
 
     FakeServer();
     ~FakeServer();
@@ -58,9 +48,14 @@ public:
     [[nodiscard]] static QString refusingBaseUrl();
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
-    std::thread m_thread;
-    int m_port = 0;
+    class Listener;
+
+    /// Records `request` and returns the answer scripted for it.
+    Answer received(Request request);
+
+    QThread m_thread;
+    std::unique_ptr<Listener> m_listener; // lives in m_thread
+    quint16 m_port = 0;
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, Answer> m_answers;
     std::vector<Request> m_requests;

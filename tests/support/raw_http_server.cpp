@@ -1,5 +1,7 @@
 #include "support/raw_http_server.h"
 
+#include "support/http_request.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -9,22 +11,6 @@ namespace test {
 namespace {
 
 constexpr qsizetype streamChunk = 64 * 1024;
-
-// The length of the first whole request in `bytes` (head and Content-Length body), or 0.
-qsizetype wholeRequestLength(const QByteArray &bytes)
-{
-    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-        return 0;
-    qsizetype bodyLength = 0;
-    for (const QByteArray &line : bytes.left(headEnd).split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.toLower().startsWith("content-length:"))
-            bodyLength = trimmed.mid(15).trimmed().toLongLong();
-    }
-    const qsizetype total = headEnd + 4 + bodyLength;
-    return bytes.size() >= total ? total : 0;
-}
 
 } // namespace
 
@@ -54,8 +40,7 @@ void RawHttpServer::accept()
 void RawHttpServer::read(QTcpSocket *socket)
 {
     QByteArray pending = socket->property("pending").toByteArray() + socket->readAll();
-    while (const qsizetype length = wholeRequestLength(pending)) {
-        pending.remove(0, length);
+    while (takeRequest(pending)) {
         ++m_requests;
         respond(socket);
     }

@@ -59,6 +59,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, zone);
         QFETCH(QDateTime, expected);
+        if (!zone.isEmpty() && !LocalZone::choosable)
+            QSKIP("This row needs its own local time zone, which only the whole machine can change here.");
         const LocalZone local(zone);
         const QDateTime parsed = iso_date::parse(text);
         QVERIFY(parsed.isValid());

@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,9 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString builtIn = QStringLiteral("http://127.0.0.1:8787");
+#ifdef Q_OS_WIN
+const QString testKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Tarnwick\\PellumSiteSettingsTest");
+#endif
 
 } // namespace
 
@@ -24,10 +28,23 @@ class TestSiteSettings : public QObject {
     QTemporaryDir m_folder;
     int m_files = 0;
 
-    // A setting file holding `text`, or a path where none is for a null text. Each has a name of its
-    // own: QSettings keeps what it read of a file while its size and time stay the same.
+    // A setting holding `text` (INI lines), or a location where none is for a null text. Each has a
+    // location of its own: QSettings keeps what it read of a file while its size and time stay the
+    // same. On Windows the setting is a registry key, written here under the user's own hive.
     [[nodiscard]] QString settingFile(const QByteArray &text)
     {
+#ifdef Q_OS_WIN
+        const QString location = QStringLiteral("%1\\%2").arg(testKey).arg(++m_files);
+        QSettings key(location, QSettings::NativeFormat);
+        for (const QByteArray &line : text.split('\n')) {
+            const qsizetype equals = line.indexOf('=');
+            if (equals > 0 && !line.startsWith('#'))
+                key.setValue(QString::fromUtf8(line.left(equals).trimmed()),
+                             QString::fromUtf8(line.mid(equals + 1)));
+        }
+        key.sync();
+        return location;
+#else
         const QString path = m_folder.filePath(QStringLiteral("Pellum-%1.conf").arg(++m_files));
         if (!text.isNull()) {
             QFile file(path);
@@ -35,9 +52,17 @@ class TestSiteSettings : public QObject {
                 qFatal("cannot write %s", qPrintable(path));
         }
         return path;
+#endif
     }
 
 private slots:
+#ifdef Q_OS_WIN
+    void cleanupTestCase()
+    {
+        QSettings(testKey, QSettings::NativeFormat).remove(QString());
+    }
+#endif
+
     // The server in force, or the problem that stops the terminal, which names the file and the key.
     void settingGivesTheServerOrAProblem_data()
     {
@@ -93,6 +118,9 @@ private slots:
 
     void unreadableSettingIsAProblem()
     {
+#ifdef Q_OS_WIN
+        QSKIP("A file that cannot be read is the Linux setting's case; the registry has no such thing.");
+#endif
         // A folder where the file should be: unreadable whoever runs the test, root included.
         const QString path = m_folder.filePath(QStringLiteral("Pellum.conf"));
         QVERIFY(QDir().mkdir(path));

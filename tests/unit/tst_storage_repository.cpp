@@ -109,9 +109,9 @@ void StorageRepositoryTest::failureReachesTheAwaitingCaller()
     out.close();
     const StorageRepository repository(folder());
     // Where the file went is what an administrator needs to recover its device code.
-    QTest::ignoreMessage(
-        QtWarningMsg, QRegularExpression(QStringLiteral(R"(^The unreadable secure store was kept as .*)"
-                                                        R"(/pellum_store\.dat\.unreadable-\d{8}T\d{6}Z$)")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           R"(^The unreadable secure store was kept as .*)"
+                                           R"([/\\]pellum_store\.dat\.unreadable-\d{8}T\d{6}Z$)")));
 
     QVERIFY_THROWS_EXCEPTION(platform::UnprotectError, test::await(repository.getToken()));
 
@@ -121,6 +121,17 @@ void StorageRepositoryTest::failureReachesTheAwaitingCaller()
 
 void StorageRepositoryTest::defaultStoreLivesInThePerUserDataFolder()
 {
+#ifdef Q_OS_WIN
+    // Named from the executable's version information, which this suite has none of: its own name.
+    const fs::path folder = platform::appSupportDir();
+    fs::remove_all(folder);
+
+    test::await(StorageRepository().setKey(StorageKeys::deviceCode, "01hxyz"));
+
+    QVERIFY(fs::is_regular_file(folder / SecureStore::fileName));
+    QCOMPARE(test::await(StorageRepository().getKey(StorageKeys::deviceCode)), Value("01hxyz"));
+    fs::remove_all(folder);
+#else
     const SavedVariable saved("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", m_dir->path().toLocal8Bit());
 
@@ -131,10 +142,15 @@ void StorageRepositoryTest::defaultStoreLivesInThePerUserDataFolder()
     QCOMPARE(fs::status(company).permissions(), fs::perms::owner_all);
     QCOMPARE(fs::status(company / "Pellum").permissions(), fs::perms::owner_all);
     QCOMPARE(test::await(StorageRepository().getKey(StorageKeys::deviceCode)), Value("01hxyz"));
+#endif
 }
 
 void StorageRepositoryTest::undeterminableFolderFailsTheOperation()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names the roaming folder of every user; the store's suite covers a folder that "
+          "cannot be used (a path too long).");
+#else
     const SavedVariable savedDataHome("XDG_DATA_HOME");
     const SavedVariable savedHome("HOME");
     qunsetenv("XDG_DATA_HOME");
@@ -144,6 +160,7 @@ void StorageRepositoryTest::undeterminableFolderFailsTheOperation()
                              test::await(StorageRepository().getKey(StorageKeys::deviceCode)));
     QVERIFY_THROWS_EXCEPTION(platform::AppSupportDirError,
                              test::await(StorageRepository().setKey(StorageKeys::deviceCode, "01hxyz")));
+#endif
 }
 
 QTEST_GUILESS_MAIN(StorageRepositoryTest)

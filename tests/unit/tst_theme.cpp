@@ -67,10 +67,13 @@ private slots:
         const ThemeTextStyle *style = styleOf(theme, QTest::currentDataTag());
         QVERIFY(style);
 
-        QCOMPARE(style->font().family(), family);
         const QFontInfo resolved(style->font());
-        QCOMPARE(resolved.family(), family);
-        QCOMPARE(resolved.styleName(), face);
+        // Windows' font database knows the medium face by its legacy family, "Roboto Medium", whose
+        // only face that is.
+        const bool legacyName = resolved.family() == family + u' ' + face;
+        QVERIFY2(resolved.family() == family || legacyName, qPrintable(resolved.family()));
+        if (!legacyName)
+            QCOMPARE(resolved.styleName(), face);
         QCOMPARE(style->color().rgba(), onSurface);
     }
 

@@ -115,6 +115,8 @@ private slots:
         QFETCH(QByteArray, entries);
         QFETCH(QString, now);
         QFETCH(QString, line);
+        if (!zone.isEmpty() && !LocalZone::choosable)
+            QSKIP("This row needs its own local time zone, which only the whole machine can change here.");
         const LocalZone localZone(zone);
         QCOMPARE(TodayAttendance::describe(entriesOf(entries), iso_date::parse(now)), line);
     }

@@ -1,0 +1,24 @@
+# `cpack` in the Windows build folder makes the NSIS installer Pellum-<version>-win64.exe: per machine
+# into Program Files, with Start-menu entries for the window and the kiosk, an uninstaller registered
+# with Windows, and /S for an unattended install.
+set(CPACK_GENERATOR NSIS64)
+set(CPACK_PACKAGE_NAME "Pellum")
+set(CPACK_PACKAGE_VENDOR "${PELLUM_COMPANY}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PELLUM_DESCRIPTION}")
+set(CPACK_PACKAGE_FILE_NAME "Pellum-${PROJECT_VERSION}-win64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Pellum")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Pellum")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME "Pellum")
+set(CPACK_NSIS_PACKAGE_NAME "Pellum ${PROJECT_VERSION}")
+set(CPACK_NSIS_INSTALLED_ICON_NAME "pellum.exe")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
+set(CPACK_NSIS_MODIFY_PATH OFF)
+# An earlier version is uninstalled first, so that no file of it stays behind.
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_PACKAGE_EXECUTABLES "pellum;Pellum")
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Pellum Kiosk.lnk' '$INSTDIR\\\\pellum.exe' '--kiosk'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Pellum Kiosk.lnk'")
+include(CPack)
