@@ -2,6 +2,8 @@
 # into Program Files, with Start-menu entries for the window and the kiosk, an uninstaller registered
 # with Windows, and /S for an unattended install.
 set(CPACK_GENERATOR NSIS64)
+# A 64-bit installer: Debian's nsis has the amd64 stubs, and wine runs no 32-bit program without wine32.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_PACKAGE_NAME "Pellum")
 set(CPACK_PACKAGE_VENDOR "${PELLUM_COMPANY}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PELLUM_DESCRIPTION}")
@@ -11,10 +13,12 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Pellum")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME "Pellum")
-set(CPACK_NSIS_PACKAGE_NAME "Pellum ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "Pellum")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "pellum.exe")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
 set(CPACK_NSIS_MODIFY_PATH OFF)
+# The executable without its debug information, which is most of its size.
+set(CPACK_STRIP_FILES ON)
 # An earlier version is uninstalled first, so that no file of it stays behind.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_PACKAGE_EXECUTABLES "pellum;Pellum")
