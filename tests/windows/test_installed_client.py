@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The Windows installer under wine, on a new machine: a silent per-machine install with its Start-menu
-entries and its uninstaller, the installed client's --check making the device code, the real window
+entries, its uninstaller and the site's server (/SERVER=), the installed client's --check making the
+device code, the real window
 showing the login page, a visit against the Linux demo server (log in, check in, logged out), the device
 code kept by the data protection API across a restart, and a silent uninstall that leaves nothing behind.
 
@@ -25,6 +26,7 @@ PREFIX = ARTIFACTS / "wineprefix"
 INSTALLED = PREFIX / "drive_c" / "Program Files" / "Pellum"
 START_MENU = PREFIX / "drive_c" / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / "Pellum"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pellum"
+SITE_SETTING = r"HKLM\Software\Tarnwick\Pellum"
 CLIENT = r"C:\Program Files\Pellum\pellum.exe"
 DEVICE_CODE = re.compile(r"device code: ([0-9a-z]{26}), kept in the secure store")
 
@@ -55,15 +57,18 @@ def wait_until(condition, what, timeout=60):
 
 
 def check_terminal(server):
-    done = wine(CLIENT, "--check", "--server", server, check=False)
-    print(f"$ pellum.exe --check --server {server} -> {done.returncode}\n{done.stdout}")
+    """pellum.exe --check with the server that the installer set: returns its status and the device code."""
+    done = wine(CLIENT, "--check", check=False)
+    print(f"$ pellum.exe --check -> {done.returncode}\n{done.stdout}")
+    expect(f"server address: {server} (from HKEY_LOCAL_MACHINE" in done.stdout,
+           "the server in force is not the installer's")
     code = DEVICE_CODE.search(done.stdout)
     expect(code, "--check told no device code")
     return done.returncode, code.group(1)
 
 
-def install():
-    wine(str(INSTALLER), "/S")
+def install(server):
+    wine(str(INSTALLER), "/S", f"/SERVER={server}")
     for name in ("pellum.exe", "qt.conf", "Qt6Quick.dll", "libstdc++-6.dll", "Uninstall.exe",
                  "plugins/platforms/qwindows.dll", "plugins/tls/qschannelbackend.dll",
                  "qml/QtQuick/Controls/Material/qmldir"):
@@ -74,10 +79,12 @@ def install():
     expect("--kiosk".encode("utf-16-le") in kiosk.read_bytes(), "the kiosk entry does not start --kiosk")
     registered = wine("reg", "query", UNINSTALL_KEY, "/v", "UninstallString").stdout
     expect("Uninstall.exe" in registered, f"no uninstaller registered: {registered}")
+    setting = wine("reg", "query", SITE_SETTING, "/v", "server").stdout
+    expect(server in setting, f"/SERVER= did not reach the site setting: {setting}")
 
 
-def visit(demo, server, screen):
-    client = subprocess.Popen(["wine", CLIENT, "--server", server], env=ENVIRONMENT,
+def visit(screen):
+    client = subprocess.Popen(["wine", CLIENT], env=ENVIRONMENT,
                               stdout=open(ARTIFACTS / "client.log", "w"), stderr=subprocess.STDOUT)
     try:
         screen.find("Proceed", timeout=120)
@@ -121,12 +128,12 @@ def main():
     server = f"http://127.0.0.1:{demo.port}"
     try:
         wine("wineboot", "--init", timeout=300)
-        install()
+        install(server)
         status, device_code = check_terminal(server)
         expect(status != 0, "--check passed on a terminal that is not registered")
         status, answer = demo.admin("POST", "/admin/api/devices/register", {"code": device_code, "name": "Front desk"})
         expect(status == 200, (status, answer))
-        visit(demo, server, screen)
+        visit(screen)
         status, kept = check_terminal(server)
         expect(kept == device_code, f"the device code changed across a restart: {device_code} -> {kept}")
         expect(status == 0, "--check failed on a registered terminal")
