@@ -80,7 +80,7 @@ void Soak::planVisit(int visit)
         LeaveController *leave = m_app->leave();
         AnnouncementsController *announcements = m_app->announcements();
         m_steps.append({QStringLiteral("open the leave requests"),
-                        [router] { router->push(QStringLiteral("leave-requests")); },
+                        [router] { router->push(Router::LeaveRequests); },
                         [this, leave] {
                             return leave->status() == LeaveController::Status::Loaded &&
                                    shows(QStringLiteral("leaveRequestsScreen"));
@@ -88,7 +88,7 @@ void Soak::planVisit(int visit)
         m_steps.append(
             {QStringLiteral("back from the leave requests"), [router] { router->pop(); }, dashboardShown});
         m_steps.append({QStringLiteral("open the announcements"),
-                        [router] { router->push(QStringLiteral("announcements")); },
+                        [router] { router->push(Router::Announcements); },
                         [this, announcements] {
                             return announcements->status() == AnnouncementsController::Status::Loaded &&
                                    shows(QStringLiteral("announcementScreen"));
@@ -98,7 +98,7 @@ void Soak::planVisit(int visit)
     }
     m_steps.append({QStringLiteral("mark the attendance"), [session] { session->markAttendance(); },
                     [session] { return session->status() == SessionController::Status::AttendanceMarked; }});
-    m_steps.append({QStringLiteral("go home"), [router] { router->go(QStringLiteral("home")); },
+    m_steps.append({QStringLiteral("go home"), [router] { router->go(Router::Home); },
                     [this, router] {
                         return router->location() == QLatin1String("/") &&
                                shows(QStringLiteral("loginScreen"));

@@ -63,14 +63,14 @@ ApplicationWindow {
         onHeightChanged: revealLater.restart()
         router: App.router
         screens: ({
-            "home": loginScreen,
-            "logout": loginScreen,
-            "dashboard": dashboardScreen,
-            "leave-requests": leaveRequestsScreen,
-            "apply-leave": leaveApplyScreen,
-            "announcements": announcementScreen,
-            "device-info": deviceRegistrationStatus,
-            "error": errorScreen
+            [Router.Home]: loginScreen,
+            [Router.Logout]: loginScreen,
+            [Router.Dashboard]: dashboardScreen,
+            [Router.LeaveRequests]: leaveRequestsScreen,
+            [Router.ApplyLeave]: leaveApplyScreen,
+            [Router.Announcements]: announcementScreen,
+            [Router.DeviceInfo]: deviceRegistrationStatus,
+            [Router.Error]: errorScreen
         })
     }
 

@@ -9,7 +9,7 @@ StackView {
     id: stack
 
     required property Router router
-    /// The screen for each route name; an unknown name shows the error page.
+    /// The screen for each route; a route without one shows the error page.
     required property var screens
     /// The router's key of each page on this stack, bottom first.
     property var keys: []
@@ -24,7 +24,7 @@ StackView {
         else if (kept < stack.depth)
             stack.pop(stack.get(kept - 1, StackView.DontLoad))
         for (let i = kept; i < pages.length; ++i)
-            stack.push(screens[pages[i].name] ?? screens["error"])
+            stack.push(screens[pages[i].route] ?? screens[Router.Error])
         keys = pages.map(page => page.key)
     }
 

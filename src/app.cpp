@@ -42,7 +42,7 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     // The terminal is shared: the login screen never shows over a session that is still open. A pop
     // can uncover it while the employee is logged in (a pop runs no guard), so end that session.
     connect(&m_router, &Router::pagesChanged, this, [this] {
-        if (m_router.pages().constLast().name == QLatin1String("home") && m_session.isLoggedIn())
+        if (m_router.pages().constLast().route == Router::Home && m_session.isLoggedIn())
             m_session.logout();
     });
     // What one employee asked for never reaches the next one: the leave and announcement
@@ -61,7 +61,7 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
         qCInfo(lcSession) << "No input on an employee page: the session ends";
         if (m_session.isLoggedIn())
             m_session.logout();
-        m_router.go(QStringLiteral("home"));
+        m_router.go(Router::Home);
     });
     m_router.start();
     m_engine.load(QUrl(QStringLiteral("qrc:/Pellum/Main.qml")));

@@ -75,6 +75,7 @@ Item {
 
             Footer {
                 Layout.fillWidth: true
+                onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
             }
         }
     }
@@ -104,6 +105,7 @@ Item {
 
         ErrorMessage {
             text: App.announcements.errorMessage
+            onGoHomeAsked: App.router.go(Router.Home)
         }
     }
 }

@@ -7,6 +7,10 @@ Item {
 
     required property string text
 
+    /// "Go Home" was pressed: the page goes to the home route, which the guard turns into the
+    /// dashboard for a logged-in employee.
+    signal goHomeAsked()
+
     implicitWidth: Math.max(messageText.implicitWidth, goHome.implicitWidth)
     implicitHeight: column.height
 
@@ -34,6 +38,7 @@ Item {
             id: goHome
 
             anchors.horizontalCenter: parent.horizontalCenter
+            onClicked: message.goHomeAsked()
         }
     }
 }

@@ -6,6 +6,9 @@ import Pellum
 Item {
     id: footer
 
+    /// "Device Info" was pressed: the page shows the registration status.
+    signal deviceInfoAsked()
+
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight + 2 * 8
 
@@ -40,7 +43,7 @@ Item {
             objectName: "footerDeviceInfoButton"
             anchors.verticalCenter: parent.verticalCenter
             text: "Device Info"
-            onClicked: App.router.push("device-info")
+            onClicked: footer.deviceInfoAsked()
         }
     }
 }

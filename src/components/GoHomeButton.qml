@@ -1,11 +1,9 @@
 import QtQuick
 import Pellum
 
-// Back to the start: replaces the page stack with the home route, which the guard turns into
-// the dashboard for a logged-in employee.
+// The way back to the start; the message view that holds it tells its page.
 PrimaryButton {
     objectName: "goHomeButton"
     text: "Go Home"
     iconName: "home"
-    onClicked: App.router.go("home")
 }

@@ -8,6 +8,10 @@ Item {
 
     required property string text
 
+    /// "Go Home" was pressed: the page goes to the home route, which the guard turns into the
+    /// dashboard for a logged-in employee.
+    signal goHomeAsked()
+
     readonly property int padding: 20
 
     implicitWidth: Math.max(badge.width, messageText.implicitWidth, goHome.implicitWidth) + 2 * padding
@@ -65,6 +69,7 @@ Item {
                 id: goHome
 
                 anchors.horizontalCenter: parent.horizontalCenter
+                onClicked: message.goHomeAsked()
             }
         }
     }

@@ -59,6 +59,7 @@ Item {
 
         ErrorMessage {
             text: deviceCode.errorMessage // qmllint disable unqualified
+            onGoHomeAsked: App.router.go(Router.Home)
         }
     }
 

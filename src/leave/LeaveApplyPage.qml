@@ -35,7 +35,7 @@ Item {
 
         function onApplied() {
             App.toasts.success("Leave applied successfully.")
-            App.router.go("leave-requests")
+            App.router.go(Router.LeaveRequests)
         }
         function onApplicationFailed(message: string) {
             App.toasts.error("Leave error: " + message)
@@ -225,6 +225,7 @@ Item {
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             Layout.bottomMargin: 20
+            onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
         }
     }
 

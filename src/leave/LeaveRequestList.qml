@@ -36,7 +36,7 @@ Item {
                 objectName: "applyLeaveButton"
                 text: "Apply Leave"
                 iconName: "add"
-                onClicked: App.router.go("apply-leave")
+                onClicked: App.router.go(Router.ApplyLeave)
             }
         }
 

@@ -61,6 +61,7 @@ Item {
 
             Footer {
                 Layout.fillWidth: true
+                onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
             }
         }
     }
@@ -89,6 +90,7 @@ Item {
 
         ErrorMessage {
             text: App.leave.errorMessage
+            onGoHomeAsked: App.router.go(Router.Home)
         }
     }
 
@@ -97,6 +99,7 @@ Item {
 
         SuccessMessage {
             text: "Leave applied successfully."
+            onGoHomeAsked: App.router.go(Router.Home)
         }
     }
 }

@@ -6,5 +6,6 @@ Backdrop {
     ErrorMessage {
         anchors.fill: parent
         text: "Resource not found"
+        onGoHomeAsked: App.router.go(Router.Home)
     }
 }

@@ -9,27 +9,27 @@ namespace {
 
 constexpr int redirectLimit = 5;
 
-const Route *routeNamed(const QString &name)
+const Router::Place *placeOf(Router::Route route)
 {
     const auto &table = Router::table();
-    const auto found =
-        std::find_if(table.cbegin(), table.cend(), [&](const Route &r) { return r.name == name; });
+    const auto found = std::find_if(table.cbegin(), table.cend(),
+                                    [&](const Router::Place &place) { return place.route == route; });
     return found == table.cend() ? nullptr : &*found;
 }
 
-const Route *routeAt(const QString &location)
+const Router::Place *placeAt(const QString &location)
 {
     const auto &table = Router::table();
-    const auto found =
-        std::find_if(table.cbegin(), table.cend(), [&](const Route &r) { return r.location == location; });
+    const auto found = std::find_if(table.cbegin(), table.cend(),
+                                    [&](const Router::Place &place) { return place.location == location; });
     return found == table.cend() ? nullptr : &*found;
 }
 
-// An unknown name leads to the error page, like an unknown location.
-QString locationOf(const QString &name)
+// The Error route has no place: its location matches no route, so the error page shows.
+QString locationOf(Router::Route route)
 {
-    const Route *route = routeNamed(name);
-    return route ? route->location : QLatin1Char('/') + name;
+    const Router::Place *place = placeOf(route);
+    return place ? place->location : QStringLiteral("/error");
 }
 
 // The matched location: the path of the requested location, without query or fragment.
@@ -54,19 +54,18 @@ Router::Router(std::function<bool()> isLoggedIn, std::function<void()> onLogoutR
 {
 }
 
-const QList<Route> &Router::table()
+const QList<Router::Place> &Router::table()
 {
-    static const QList<Route> routes{
-        {QStringLiteral("home"), QStringLiteral("/"), QString()},
-        {QStringLiteral("logout"), QStringLiteral("/logout"), QStringLiteral("home")},
-        {QStringLiteral("dashboard"), QStringLiteral("/dashboard"), QStringLiteral("home")},
-        {QStringLiteral("leave-requests"), QStringLiteral("/leave-requests"), QStringLiteral("home")},
-        {QStringLiteral("apply-leave"), QStringLiteral("/leave-requests/apply-leave"),
-         QStringLiteral("leave-requests")},
-        {QStringLiteral("announcements"), QStringLiteral("/announcements"), QStringLiteral("home")},
-        {QStringLiteral("device-info"), QStringLiteral("/device-info"), QStringLiteral("home")},
+    static const QList<Place> places{
+        {Home, QStringLiteral("/"), std::nullopt},
+        {Logout, QStringLiteral("/logout"), Home},
+        {Dashboard, QStringLiteral("/dashboard"), Home},
+        {LeaveRequests, QStringLiteral("/leave-requests"), Home},
+        {ApplyLeave, QStringLiteral("/leave-requests/apply-leave"), LeaveRequests},
+        {Announcements, QStringLiteral("/announcements"), Home},
+        {DeviceInfo, QStringLiteral("/device-info"), Home},
     };
-    return routes;
+    return places;
 }
 
 void Router::start()
@@ -74,9 +73,9 @@ void Router::start()
     goToLocation(QStringLiteral("/"));
 }
 
-void Router::go(const QString &name)
+void Router::go(Route route)
 {
-    goToLocation(locationOf(name));
+    goToLocation(locationOf(route));
 }
 
 void Router::goToLocation(const QString &location)
@@ -84,9 +83,9 @@ void Router::goToLocation(const QString &location)
     replaceStack(chainFor(guarded(location)));
 }
 
-void Router::push(const QString &name)
+void Router::push(Route route)
 {
-    QList<Page> chain = chainFor(guarded(locationOf(name)));
+    QList<Page> chain = chainFor(guarded(locationOf(route)));
     m_pages.append(chain.takeLast());
     emit pagesChanged();
 }
@@ -132,30 +131,30 @@ QString Router::guarded(QString location) const
     return QString();
 }
 
-QList<Page> Router::chainFor(const QString &location)
+QList<Router::Page> Router::chainFor(const QString &location)
 {
-    const Route *route = routeAt(location);
-    if (!route)
-        return {makePage(QStringLiteral("error"), location)};
-    QList<const Route *> routes;
-    for (; route; route = route->parent.isEmpty() ? nullptr : routeNamed(route->parent))
-        routes.prepend(route);
+    const Place *place = placeAt(location);
+    if (!place)
+        return {makePage(Error, location)};
+    QList<const Place *> places;
+    for (; place; place = place->parent ? placeOf(*place->parent) : nullptr)
+        places.prepend(place);
 
     QList<Page> chain;
-    for (qsizetype i = 0; i < routes.size(); ++i) {
+    for (qsizetype i = 0; i < places.size(); ++i) {
         // A page that stays where it was keeps its key, and with it its screen.
-        const bool kept = i < m_pages.size() && m_pages.at(i).location == routes.at(i)->location &&
+        const bool kept = i < m_pages.size() && m_pages.at(i).location == places.at(i)->location &&
                           (i == 0 || chain.at(i - 1).key == m_pages.at(i - 1).key);
-        chain.append(kept ? m_pages.at(i) : makePage(routes.at(i)->name, routes.at(i)->location));
+        chain.append(kept ? m_pages.at(i) : makePage(places.at(i)->route, places.at(i)->location));
     }
     return chain;
 }
 
-Page Router::makePage(const QString &name, const QString &location)
+Router::Page Router::makePage(Route route, const QString &location)
 {
-    if (name == QLatin1String("logout"))
+    if (route == Logout)
         m_onLogoutRoute();
-    return {m_nextKey++, name, location};
+    return {m_nextKey++, route, location};
 }
 
 void Router::replaceStack(QList<Page> chain)
@@ -169,7 +168,7 @@ QVariantList Router::pagesForView() const
     QVariantList pages;
     for (const Page &page : m_pages)
         pages.append(QVariantMap{{QStringLiteral("key"), page.key},
-                                 {QStringLiteral("name"), page.name},
+                                 {QStringLiteral("route"), page.route},
                                  {QStringLiteral("location"), page.location}});
     return pages;
 }

@@ -9,23 +9,8 @@
 #include <functional>
 #include <optional>
 
-/// One page on the navigation stack. `key` stays the same while the page stays on the stack, so a
-/// view can keep a page's screen alive across navigations that keep the page.
-struct Page {
-    int key = 0;
-    QString name;     ///< the route's name, or "error" for a location that matches no route
-    QString location; ///< the matched location
-};
-
-/// A route of the table: its name, its full location and the name of its parent.
-struct Route {
-    QString name;
-    QString location;
-    QString parent;
-};
-
 /// The route table with its login guard and the stack of pages that the window shows.
-/// go replaces the stack with the route's chain from "/", push adds the final page, pop removes
+/// go replaces the stack with the route's chain from Home, push adds the final page, pop removes
 /// the top page without running the guard, except that an employee's page it would uncover
 /// without a session gives way to the login page.
 class Router : public QObject {
@@ -36,18 +21,37 @@ class Router : public QObject {
     Q_PROPERTY(QString location READ location NOTIFY pagesChanged)
 
 public:
-    /// `isLoggedIn` is asked at every resolution; `onLogoutRoute` runs each time the "logout"
-    /// route's page is built.
+    /// The pages of the application; Error stands for a location that matches no route.
+    enum Route { Home, Logout, Dashboard, LeaveRequests, ApplyLeave, Announcements, DeviceInfo, Error };
+    Q_ENUM(Route)
+
+    /// One page on the navigation stack. `key` stays the same while the page stays on the stack, so
+    /// a view can keep a page's screen alive across navigations that keep the page.
+    struct Page {
+        int key = 0;
+        Route route = Error;
+        QString location; ///< the matched location
+    };
+
+    /// A place in the route table: the route, its full location and its parent's route.
+    struct Place {
+        Route route;
+        QString location;
+        std::optional<Route> parent;
+    };
+
+    /// `isLoggedIn` is asked at every resolution; `onLogoutRoute` runs each time the Logout route's
+    /// page is built.
     Router(std::function<bool()> isLoggedIn, std::function<void()> onLogoutRoute, QObject *parent = nullptr);
 
     /// The routes, parents before children.
-    [[nodiscard]] static const QList<Route> &table();
+    [[nodiscard]] static const QList<Place> &table();
 
     /// Resolves the initial location "/".
     void start();
 
-    Q_INVOKABLE void go(const QString &name);
-    Q_INVOKABLE void push(const QString &name);
+    Q_INVOKABLE void go(Router::Route route);
+    Q_INVOKABLE void push(Router::Route route);
     Q_INVOKABLE void pop();
     /// Goes to a location rather than a route name (what a typed or linked address would do).
     Q_INVOKABLE void goToLocation(const QString &location);
@@ -67,7 +71,7 @@ private:
     [[nodiscard]] QString guarded(QString location) const;
     /// The pages of every route from "/" to the route at `location`; one error page when none matches.
     [[nodiscard]] QList<Page> chainFor(const QString &location);
-    Page makePage(const QString &name, const QString &location);
+    Page makePage(Route route, const QString &location);
     void replaceStack(QList<Page> chain);
 
     std::function<bool()> m_isLoggedIn;

@@ -67,6 +67,7 @@ Item {
 
             Footer {
                 Layout.fillWidth: true
+                onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
             }
         }
     }
@@ -117,7 +118,7 @@ Item {
                         iconName: "notifications_active"
                         horizontalPadding: 40
                         verticalPadding: 20
-                        onClicked: App.router.push("announcements")
+                        onClicked: App.router.push(Router.Announcements)
                     }
 
                     OutlinedButtonM3 {
@@ -128,7 +129,7 @@ Item {
                         iconName: "calendar_month"
                         horizontalPadding: 40
                         verticalPadding: 20
-                        onClicked: App.router.push("leave-requests")
+                        onClicked: App.router.push(Router.LeaveRequests)
                     }
                 }
             }
@@ -140,6 +141,7 @@ Item {
 
         SuccessMessage {
             text: "Attendance marked successfully."
+            onGoHomeAsked: App.router.go(Router.Home)
         }
     }
 
@@ -148,6 +150,7 @@ Item {
 
         ErrorMessage {
             text: "You are not authorized. Please login."
+            onGoHomeAsked: App.router.go(Router.Home)
         }
     }
 
@@ -156,6 +159,7 @@ Item {
 
         ErrorMessage {
             text: App.session.errorMessage
+            onGoHomeAsked: App.router.go(Router.Home)
         }
     }
 

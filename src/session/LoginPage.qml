@@ -33,7 +33,7 @@ Item {
     Connections {
         target: App.session
 
-        function onLoggedIn() { App.router.go("dashboard") }
+        function onLoggedIn() { App.router.go(Router.Dashboard) }
         function onFailed(message: string) { App.toasts.error(message) }
     }
 
@@ -169,6 +169,7 @@ Item {
 
             Footer {
                 Layout.fillWidth: true
+                onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
             }
         }
     }

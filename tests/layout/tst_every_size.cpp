@@ -237,21 +237,21 @@ private slots:
 
         if (!fits("login", "loginProceedButton"))
             return;
-        w.router().push(QStringLiteral("device-info"));
+        w.router().push(Router::DeviceInfo);
         if (!fits("device-info", "registrationMessage"))
             return;
         w.router().pop();
 
         w.session().login(QStringLiteral("100234"), QStringLiteral("1234"));
         QTRY_VERIFY(w.session().isLoggedIn());
-        w.router().go(QStringLiteral("dashboard"));
+        w.router().go(Router::Dashboard);
         if (!fits("dashboard", "checkOutButton"))
             return;
 
-        w.router().push(QStringLiteral("leave-requests"));
+        w.router().push(Router::LeaveRequests);
         if (!fits("leave-requests", "leaveRequestItem"))
             return;
-        w.router().push(QStringLiteral("apply-leave"));
+        w.router().push(Router::ApplyLeave);
         if (!fits("apply-leave", "applyButton"))
             return;
         QVERIFY(w.click(QStringLiteral("leaveStartDateField")));
@@ -260,7 +260,7 @@ private slots:
         QTest::keyClick(&w.window(), Qt::Key_Escape);
         QTRY_VERIFY(!w.shows(QStringLiteral("datePickerOk")));
 
-        w.router().go(QStringLiteral("announcements"));
+        w.router().go(Router::Announcements);
         if (!fits("announcements", "announcementRow"))
             return;
         // The first title, which every size shows (the later ones may wait below the fold).

@@ -22,11 +22,11 @@ namespace {
 using namespace std::chrono_literals;
 
 // An answer that lists one leave request or one announcement named `text`.
-QByteArray listAnswer(const QString &route, const QString &text)
+QByteArray listAnswer(Router::Route route, const QString &text)
 {
     const std::string name = text.toStdString();
     const Json answer =
-        route == QLatin1String("leave-requests")
+        route == Router::LeaveRequests
             ? Json{{"leave_requests",
                     {{"data", {{{"from_date", "2024-03-07"}, {"remark", name}, {"status", "pending"}}}}}}}
             : Json{
@@ -35,9 +35,9 @@ QByteArray listAnswer(const QString &route, const QString &text)
 }
 
 // The texts the page of `route` would show: the remarks or the titles of the controller's list.
-QStringList shownTexts(test::AppWindow &w, const QString &route)
+QStringList shownTexts(test::AppWindow &w, Router::Route route)
 {
-    const bool leave = route == QLatin1String("leave-requests");
+    const bool leave = route == Router::LeaveRequests;
     const QAbstractItemModel &list = leave ? static_cast<QAbstractItemModel &>(*w.app().leave()->requests())
                                            : *w.app().announcements()->announcements();
     const int role = list.roleNames().key(leave ? "remark" : "title");
@@ -131,7 +131,7 @@ private slots:
         QTRY_VERIFY(w.session().isLoggedIn());
 
         // As after a leave application: the requests page sits right on the login screen.
-        w.router().go(QStringLiteral("leave-requests"));
+        w.router().go(Router::LeaveRequests);
         w.router().pop();
         QCOMPARE(w.router().location(), QStringLiteral("/"));
         QTRY_VERIFY(!w.session().isLoggedIn());
@@ -153,7 +153,7 @@ private slots:
 
         w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
-        w.router().push(QStringLiteral("announcements"));
+        w.router().push(Router::Announcements);
         QTRY_VERIFY(w.shows(QStringLiteral("idleCountdown")));
         QCOMPARE(w.text(QStringLiteral("idleCountdownText")),
                  QStringLiteral("Logging out in 3 s. Touch the screen to stay."));
@@ -173,16 +173,14 @@ private slots:
 
     void aLateAnswerNeverReachesTheNextSession_data()
     {
-        QTest::addColumn<QString>("route");
+        QTest::addColumn<Router::Route>("route");
         QTest::addColumn<QString>("path");
-        QTest::newRow("leave requests") << "leave-requests"
-                                        << "/api/employee/leave-requests";
-        QTest::newRow("announcements") << "announcements"
-                                       << "/api/announcements";
+        QTest::newRow("leave requests") << Router::LeaveRequests << "/api/employee/leave-requests";
+        QTest::newRow("announcements") << Router::Announcements << "/api/announcements";
     }
     void aLateAnswerNeverReachesTheNextSession()
     {
-        QFETCH(QString, route);
+        QFETCH(Router::Route, route);
         QFETCH(QString, path);
         const std::string listPath = path.toStdString();
         const test::TempStore store;

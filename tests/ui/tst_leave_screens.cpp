@@ -102,7 +102,7 @@ class TestLeaveScreens : public test::BackendTest {
     {
         m_server->answer("GET", leaveListPath, answer);
         logIn(w);
-        w.router().push(QStringLiteral("leave-requests"));
+        w.router().push(Router::LeaveRequests);
         QTRY_VERIFY(leaveStatus(w) == LeaveController::Status::Loaded ||
                     leaveStatus(w) == LeaveController::Status::Error);
         settle(w);

@@ -31,7 +31,7 @@ private slots:
     // and the page goes on taking input.
     void serverTextsAreShownBounded_data()
     {
-        QTest::addColumn<QString>("route");
+        QTest::addColumn<Router::Route>("route");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
@@ -44,47 +44,40 @@ private slots:
         const int paragraph = displayText::paragraphLimit;
 
         QTest::newRow("dashboard: the employee's name")
-            << "dashboard"
-            << "/api/login" << 200 << text(loginAnswer(longText, "Clerk")) << "employeeName" << line
-            << "dashboardBackButton";
+            << Router::Dashboard << "/api/login" << 200 << text(loginAnswer(longText, "Clerk"))
+            << "employeeName" << line << "dashboardBackButton";
         QTest::newRow("dashboard: the designation")
-            << "dashboard"
-            << "/api/login" << 200 << text(loginAnswer("Asha Rao", longText)) << "employeeCodeLine"
-            << line + 7 << "dashboardBackButton";
+            << Router::Dashboard << "/api/login" << 200 << text(loginAnswer("Asha Rao", longText))
+            << "employeeCodeLine" << line + 7 << "dashboardBackButton";
         QTest::newRow("login: the server's refusal")
-            << "home"
-            << "/api/login" << 401 << text(R"({"message": ")" + longText + R"("})") << "toastTitle" << line
-            << "toastCloseButton";
+            << Router::Home << "/api/login" << 401 << text(R"({"message": ")" + longText + R"("})")
+            << "toastTitle" << line << "toastCloseButton";
         QTest::newRow("announcements: a title")
-            << "announcements"
-            << "/api/announcements" << 200
+            << Router::Announcements << "/api/announcements" << 200
             << text(R"({"announcements": [{"title": ")" + longText +
                     R"(", "description": "d", "updated_at": "2024-03-05T10:20:30Z"}]})")
             << "announcementTitle" << line << back;
         QTest::newRow("announcements: the failure")
-            << "announcements"
-            << "/api/announcements" << 500 << text(R"({"message": ")" + longText + R"("})")
-            << "errorMessageText" << line << back;
+            << Router::Announcements << "/api/announcements" << 500
+            << text(R"({"message": ")" + longText + R"("})") << "errorMessageText" << line << back;
         QTest::newRow("leave requests: a remark")
-            << "leave-requests"
-            << "/api/employee/leave-requests" << 200
+            << Router::LeaveRequests << "/api/employee/leave-requests" << 200
             << text(R"({"leave_requests": {"data": [{"from_date": "2024-03-06", "remark": ")" + longText +
                     R"(", "status": "pending"}]}})")
             << "leaveRequestRemark" << paragraph << back;
         QTest::newRow("leave requests: a status")
-            << "leave-requests"
-            << "/api/employee/leave-requests" << 200
+            << Router::LeaveRequests << "/api/employee/leave-requests" << 200
             << text(R"({"leave_requests": {"data": [{"from_date": "2024-03-06", "remark": "r", "status": ")" +
                     longText + R"("}]}})")
             << "statusChip" << line << back;
         QTest::newRow("device info: the registration message")
-            << "device-info"
-            << "/api/device-info" << 200 << text(R"({"message": ")" + longText + R"("})")
-            << "registrationMessage" << line << "goBackButton";
+            << Router::DeviceInfo << "/api/device-info" << 200
+            << text(R"({"message": ")" + longText + R"("})") << "registrationMessage" << line
+            << "goBackButton";
     }
     void serverTextsAreShownBounded()
     {
-        QFETCH(QString, route);
+        QFETCH(Router::Route, route);
         QFETCH(QString, path);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
@@ -97,16 +90,16 @@ private slots:
                          {status, body.toStdString()});
         test::AppWindow w(m_server->baseUrl());
 
-        if (route == QLatin1String("home")) {
+        if (route == Router::Home) {
             QVERIFY(w.type(QStringLiteral("loginCodeField"), QStringLiteral("1023")));
             QVERIFY(w.type(QStringLiteral("loginPinField"), QStringLiteral("1234")));
             QVERIFY(w.click(QStringLiteral("loginProceedButton")));
-        } else if (route == QLatin1String("device-info")) {
+        } else if (route == Router::DeviceInfo) {
             w.router().go(route);
         } else {
             w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
             QTRY_VERIFY(w.session().isLoggedIn());
-            if (route != QLatin1String("dashboard"))
+            if (route != Router::Dashboard)
                 w.router().push(route);
         }
 

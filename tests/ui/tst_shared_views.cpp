@@ -408,42 +408,49 @@ private slots:
         QVERIFY(!stage.find(QStringLiteral("footerDeviceInfoButton")));
     }
 
-    void buttonsNavigateByRouteName_data()
+    // The shared views never navigate: each tells what was asked, and its page decides where to go.
+    void sharedViewsTellWhatWasAsked_data()
     {
         QTest::addColumn<QByteArray>("qml");
-        QTest::addColumn<QString>("pushedFirst");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QByteArray>("asked");
 
-        QTest::newRow("Go Home replaces the stack") << QByteArray("ErrorPage {}") << "device-info"
-                                                    << "goHomeButton" << QStringList{"home"};
+        QTest::newRow("Go Home of an error") << QByteArray("ErrorMessage { text: \"Lost\" }")
+                                             << "goHomeButton" << QByteArray(SIGNAL(goHomeAsked()));
         QTest::newRow("Go Home of a success")
-            << QByteArray("SuccessMessage { text: \"Attendance marked successfully.\" }") << "device-info"
-            << "goHomeButton" << QStringList{"home"};
-        // Pushed on top of whatever the stack holds, so that going back returns to the footer's screen.
-        QTest::newRow("Device Info is pushed")
-            << QByteArray("Item { Footer { width: 1280 } }") << "device-info"
-            << "footerDeviceInfoButton" << QStringList{"home", "device-info", "device-info"};
+            << QByteArray("SuccessMessage { text: \"Attendance marked successfully.\" }") << "goHomeButton"
+            << QByteArray(SIGNAL(goHomeAsked()));
+        QTest::newRow("Device Info") << QByteArray("Footer { width: 1280 }") << "footerDeviceInfoButton"
+                                     << QByteArray(SIGNAL(deviceInfoAsked()));
     }
 
-    void buttonsNavigateByRouteName()
+    void sharedViewsTellWhatWasAsked()
     {
         QFETCH(QByteArray, qml);
-        QFETCH(QString, pushedFirst);
         QFETCH(QString, button);
-        QFETCH(QStringList, pages);
+        QFETCH(QByteArray, asked);
 
         Router &router = *m_app->router();
-        router.go(QStringLiteral("home"));
-        if (!pushedFirst.isEmpty())
-            router.push(pushedFirst);
+        router.go(Router::Home);
+        router.push(Router::DeviceInfo);
         Stage stage(engine(), qml);
+        QSignalSpy spy(stage.root(), asked.constData());
 
         stage.click(stage.find(button));
-        QStringList names;
-        for (const Page &page : router.pages())
-            names.append(page.name);
-        QCOMPARE(names, pages);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(router.pages().size(), 2);
+    }
+
+    void errorPageGoesHome()
+    {
+        Router &router = *m_app->router();
+        router.go(Router::Home);
+        router.push(Router::DeviceInfo);
+        Stage stage(engine(), "ErrorPage {}");
+
+        stage.click(stage.find(QStringLiteral("goHomeButton")));
+        QCOMPARE(router.pages().size(), 1);
+        QCOMPARE(router.pages().constFirst().route, Router::Home);
     }
 
     void messageViewsKeepTheirItemsWithAnEmptyText_data()

@@ -54,37 +54,29 @@ class TestTouchTargets : public test::BackendTest {
 private slots:
     void everyPageHasFingerSizedTargets_data()
     {
-        QTest::addColumn<QString>("route");
+        QTest::addColumn<Router::Route>("route");
         QTest::addColumn<QString>("shown");  // an item of the page, present once it has its data
         QTest::addColumn<QString>("opened"); // an item clicked first, such as a dialog's field
-        QTest::newRow("login") << "home"
-                               << "loginProceedButton"
+        QTest::newRow("login") << Router::Home << "loginProceedButton"
                                << "";
-        QTest::newRow("toast") << "home"
-                               << "loginProceedButton"
+        QTest::newRow("toast") << Router::Home << "loginProceedButton"
                                << "loginProceedButton";
-        QTest::newRow("device info") << "device-info"
-                                     << "goBackButton"
+        QTest::newRow("device info") << Router::DeviceInfo << "goBackButton"
                                      << "";
-        QTest::newRow("dashboard") << "dashboard"
-                                   << "checkOutButton"
+        QTest::newRow("dashboard") << Router::Dashboard << "checkOutButton"
                                    << "";
-        QTest::newRow("announcements") << "announcements"
-                                       << "announcementCard"
+        QTest::newRow("announcements") << Router::Announcements << "announcementCard"
                                        << "";
-        QTest::newRow("leave requests") << "leave-requests"
-                                        << "leaveRequestItem"
+        QTest::newRow("leave requests") << Router::LeaveRequests << "leaveRequestItem"
                                         << "";
-        QTest::newRow("leave application") << "apply-leave"
-                                           << "applyButton"
+        QTest::newRow("leave application") << Router::ApplyLeave << "applyButton"
                                            << "";
-        QTest::newRow("date picker") << "apply-leave"
-                                     << "applyButton"
+        QTest::newRow("date picker") << Router::ApplyLeave << "applyButton"
                                      << "leaveStartDateField";
     }
     void everyPageHasFingerSizedTargets()
     {
-        QFETCH(QString, route);
+        QFETCH(Router::Route, route);
         QFETCH(QString, shown);
         QFETCH(QString, opened);
         storeDeviceCode();
@@ -97,7 +89,7 @@ private slots:
                          {200, R"({"leave_requests": {"data": [{"from_date": "2024-05-20", "remark": "Trip",
                                    "status": "pending"}]}})"});
         test::AppWindow w(m_server->baseUrl());
-        if (route != QLatin1String("home") && route != QLatin1String("device-info")) {
+        if (route != Router::Home && route != Router::DeviceInfo) {
             w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
             QTRY_VERIFY(w.session().isLoggedIn());
         }

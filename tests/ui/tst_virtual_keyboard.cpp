@@ -56,27 +56,25 @@ class TestVirtualKeyboard : public test::BackendTest {
 private slots:
     void risesUnderTheFieldThatTakesInput_data()
     {
-        QTest::addColumn<QString>("route");
+        QTest::addColumn<Router::Route>("route");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("digitsFirst");
-        QTest::newRow("employee code") << "home"
-                                       << "loginCodeField" << false;
-        QTest::newRow("PIN: the digits, and the letters a key away") << "home"
-                                                                     << "loginPinField" << true;
+        QTest::newRow("employee code") << Router::Home << "loginCodeField" << false;
+        QTest::newRow("PIN: the digits, and the letters a key away")
+            << Router::Home << "loginPinField" << true;
         // The lowest field of the longest page: the page scrolls it into sight.
-        QTest::newRow("leave reason") << "apply-leave"
-                                      << "leaveReasonField" << false;
+        QTest::newRow("leave reason") << Router::ApplyLeave << "leaveReasonField" << false;
     }
     void risesUnderTheFieldThatTakesInput()
     {
-        QFETCH(QString, route);
+        QFETCH(Router::Route, route);
         QFETCH(QString, field);
         QFETCH(bool, digitsFirst);
         storeDeviceCode();
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         test::AppWindow w(m_server->baseUrl());
         w.window().resize(1024, 600);
-        if (route != QLatin1String("home")) {
+        if (route != Router::Home) {
             w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
             QTRY_VERIFY(w.session().isLoggedIn());
             w.router().go(route);

@@ -4,12 +4,14 @@
 
 namespace {
 
-QStringList namesOf(const Router &router)
+using Routes = QList<Router::Route>;
+
+Routes routesOf(const Router &router)
 {
-    QStringList names;
-    for (const Page &page : router.pages())
-        names << page.name;
-    return names;
+    Routes routes;
+    for (const Router::Page &page : router.pages())
+        routes << page.route;
+    return routes;
 }
 
 } // namespace
@@ -37,115 +39,116 @@ private slots:
     void startsAtTheLoginScreen()
     {
         const auto router = started();
-        QCOMPARE(namesOf(*router), QStringList{"home"});
+        QCOMPARE(routesOf(*router), Routes{Router::Home});
         QCOMPARE(router->location(), QStringLiteral("/"));
     }
 
     void goBuildsTheChainBehindTheGuard_data()
     {
         QTest::addColumn<bool>("loggedIn");
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<Router::Route>("route");
+        QTest::addColumn<Routes>("pages");
         QTest::addColumn<QString>("location");
-        const QStringList home{"home"};
-        QTest::newRow("out: dashboard") << false << "dashboard" << home << "/";
-        QTest::newRow("out: leave-requests") << false << "leave-requests" << home << "/";
-        QTest::newRow("out: apply-leave") << false << "apply-leave" << home << "/";
-        QTest::newRow("out: announcements") << false << "announcements" << home << "/";
-        QTest::newRow("out: logout") << false << "logout" << home << "/";
+        const Routes home{Router::Home};
+        QTest::newRow("out: dashboard") << false << Router::Dashboard << home << "/";
+        QTest::newRow("out: leave-requests") << false << Router::LeaveRequests << home << "/";
+        QTest::newRow("out: apply-leave") << false << Router::ApplyLeave << home << "/";
+        QTest::newRow("out: announcements") << false << Router::Announcements << home << "/";
+        QTest::newRow("out: logout") << false << Router::Logout << home << "/";
         QTest::newRow("out: device-info")
-            << false << "device-info" << QStringList{"home", "device-info"} << "/device-info";
-        QTest::newRow("in: home") << true << "home" << QStringList{"home", "dashboard"} << "/dashboard";
+            << false << Router::DeviceInfo << Routes{Router::Home, Router::DeviceInfo} << "/device-info";
+        QTest::newRow("in: home") << true << Router::Home << Routes{Router::Home, Router::Dashboard}
+                                  << "/dashboard";
         QTest::newRow("in: device-info")
-            << true << "device-info" << QStringList{"home", "dashboard"} << "/dashboard";
+            << true << Router::DeviceInfo << Routes{Router::Home, Router::Dashboard} << "/dashboard";
         QTest::newRow("in: apply-leave")
-            << true << "apply-leave" << QStringList{"home", "leave-requests", "apply-leave"}
+            << true << Router::ApplyLeave << Routes{Router::Home, Router::LeaveRequests, Router::ApplyLeave}
             << "/leave-requests/apply-leave";
-        QTest::newRow("in: unknown route") << true << "nowhere" << QStringList{"error"} << "/nowhere";
-        QTest::newRow("out: unknown route") << false << "nowhere" << home << "/";
+        QTest::newRow("in: the error page") << true << Router::Error << Routes{Router::Error} << "/error";
+        QTest::newRow("out: the error page") << false << Router::Error << home << "/";
     }
     void goBuildsTheChainBehindTheGuard()
     {
         QFETCH(bool, loggedIn);
-        QFETCH(QString, route);
-        QFETCH(QStringList, pages);
+        QFETCH(Router::Route, route);
+        QFETCH(Routes, pages);
         QFETCH(QString, location);
         const auto router = started();
         m_loggedIn = loggedIn;
         router->go(route);
-        QCOMPARE(namesOf(*router), pages);
+        QCOMPARE(routesOf(*router), pages);
         QCOMPARE(router->location(), location);
     }
 
     void unknownLocationsAreGuardedThenShowTheErrorPage_data()
     {
         QTest::addColumn<bool>("loggedIn");
-        QTest::addColumn<QStringList>("pages");
-        QTest::newRow("logged in") << true << QStringList{"error"};
-        QTest::newRow("not logged in") << false << QStringList{"home"};
+        QTest::addColumn<Routes>("pages");
+        QTest::newRow("logged in") << true << Routes{Router::Error};
+        QTest::newRow("not logged in") << false << Routes{Router::Home};
     }
     void unknownLocationsAreGuardedThenShowTheErrorPage()
     {
         QFETCH(bool, loggedIn);
-        QFETCH(QStringList, pages);
+        QFETCH(Routes, pages);
         const auto router = started();
         m_loggedIn = loggedIn;
         router->goToLocation(QStringLiteral("/payroll?month=3"));
-        QCOMPARE(namesOf(*router), pages);
+        QCOMPARE(routesOf(*router), pages);
     }
 
     void pushPutsTheGuardedPageOnTop()
     {
         const auto router = started();
-        router->push(QStringLiteral("device-info"));
-        QCOMPARE(namesOf(*router), (QStringList{"home", "device-info"}));
+        router->push(Router::DeviceInfo);
+        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::DeviceInfo}));
         router->pop();
-        QCOMPARE(namesOf(*router), QStringList{"home"});
+        QCOMPARE(routesOf(*router), Routes{Router::Home});
 
         m_loggedIn = true;
-        router->go(QStringLiteral("dashboard"));
-        router->push(QStringLiteral("device-info"));
-        QCOMPARE(namesOf(*router), (QStringList{"home", "dashboard", "dashboard"}));
+        router->go(Router::Dashboard);
+        router->push(Router::DeviceInfo);
+        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::Dashboard, Router::Dashboard}));
     }
 
     void popRunsNoGuard()
     {
         const auto router = started();
         m_loggedIn = true;
-        router->go(QStringLiteral("apply-leave"));
-        router->go(QStringLiteral("leave-requests"));
-        QCOMPARE(namesOf(*router), (QStringList{"home", "leave-requests"}));
+        router->go(Router::ApplyLeave);
+        router->go(Router::LeaveRequests);
+        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::LeaveRequests}));
         router->pop();
         // Still logged in, yet the login screen shows: only navigation runs the guard.
-        QCOMPARE(namesOf(*router), QStringList{"home"});
+        QCOMPARE(routesOf(*router), Routes{Router::Home});
         QCOMPARE(router->location(), QStringLiteral("/"));
         router->pop();
-        QCOMPARE(namesOf(*router), QStringList{"home"});
+        QCOMPARE(routesOf(*router), Routes{Router::Home});
     }
 
     void popNeverUncoversAnEmployeePageWithoutASession_data()
     {
-        QTest::addColumn<QStringList>("pushed");
-        QTest::addColumn<QStringList>("afterPop");
+        QTest::addColumn<Routes>("pushed");
+        QTest::addColumn<Routes>("afterPop");
         // The device-info page asked for from an employee page is a dashboard above it (the guard).
         QTest::newRow("a dashboard above the requests")
-            << QStringList{"leave-requests", "device-info"} << QStringList{"home"};
+            << Routes{Router::LeaveRequests, Router::DeviceInfo} << Routes{Router::Home};
         QTest::newRow("the form above the requests")
-            << QStringList{"leave-requests", "apply-leave"} << QStringList{"home"};
-        QTest::newRow("the login page itself") << QStringList{"dashboard"} << QStringList{"home"};
+            << Routes{Router::LeaveRequests, Router::ApplyLeave} << Routes{Router::Home};
+        QTest::newRow("the login page itself") << Routes{Router::Dashboard} << Routes{Router::Home};
     }
     void popNeverUncoversAnEmployeePageWithoutASession()
     {
-        QFETCH(QStringList, pushed);
-        QFETCH(QStringList, afterPop);
+        QFETCH(Routes, pushed);
+        QFETCH(Routes, afterPop);
         const auto router = started();
         m_loggedIn = true;
-        for (const QString &name : pushed)
-            router->push(name);
+        for (const Router::Route route : pushed)
+            router->push(route);
         // "Back" ends the session, then pops.
         m_loggedIn = false;
         router->pop();
-        QCOMPARE(namesOf(*router), afterPop);
+        QCOMPARE(routesOf(*router), afterPop);
         QCOMPARE(router->location(), QStringLiteral("/"));
     }
 
@@ -154,12 +157,12 @@ private slots:
         const auto router = started();
         const int homeKey = router->pages().at(0).key;
         m_loggedIn = true;
-        router->go(QStringLiteral("leave-requests"));
+        router->go(Router::LeaveRequests);
         const int requestsKey = router->pages().at(1).key;
-        router->go(QStringLiteral("apply-leave"));
+        router->go(Router::ApplyLeave);
         QCOMPARE(router->pages().at(0).key, homeKey);
         QCOMPARE(router->pages().at(1).key, requestsKey);
-        router->go(QStringLiteral("announcements"));
+        router->go(Router::Announcements);
         QCOMPARE(router->pages().at(0).key, homeKey);
         QVERIFY(router->pages().at(1).key != requestsKey);
     }
@@ -168,9 +171,9 @@ private slots:
     {
         const auto router = started();
         m_loggedIn = true;
-        router->go(QStringLiteral("logout"));
+        router->go(Router::Logout);
         QCOMPARE(m_logouts, 1);
-        QCOMPARE(namesOf(*router), (QStringList{"home", "logout"}));
+        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::Logout}));
     }
 };
 
