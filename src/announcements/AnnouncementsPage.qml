@@ -31,7 +31,7 @@ Item {
 
                 ColumnLayout {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(700, parent.width)
+                    width: Math.min(Theme.wideContentWidth, parent.width)
                     height: parent.height - backButton.clearance
                     spacing: 0
 
@@ -66,7 +66,7 @@ Item {
                 BackButton {
                     id: backButton
 
-                    besideWidth: 700
+                    besideWidth: Theme.wideContentWidth
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     onClicked: App.router.pop()

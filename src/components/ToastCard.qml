@@ -33,8 +33,8 @@ Item {
         target: card
         property: "elapsed"
         from: 0
-        to: 3000
-        duration: 3000
+        to: toast.toasts.closingTime
+        duration: toast.toasts.closingTime
         running: true
         paused: running && (hover.hovered || drag.active)
         onFinished: toast.close()

@@ -17,7 +17,7 @@ Item {
         anchors.topMargin: 12
         anchors.right: parent.right
         anchors.rightMargin: 12
-        width: 400
+        width: Theme.contentWidth
         height: Math.min(contentHeight, parent.height - anchors.topMargin)
         // A list that does not scroll leaves presses to the toasts and to what lies beneath.
         interactive: false

@@ -12,6 +12,7 @@ class ToastModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the toasts")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int closingTime READ closingTime CONSTANT)
 
 public:
     enum Role { ToastIdRole = Qt::UserRole + 1, KindRole, TitleRole };
@@ -21,8 +22,8 @@ public:
     Q_ENUM(Kind)
 
     static constexpr int maximum = 10;
-    /// How long a toast stays while the pointer is not on it.
-    static constexpr int closingTimeMs = 3000;
+    /// How long a toast stays while the pointer is not on it, in milliseconds.
+    [[nodiscard]] static int closingTime() { return 3000; }
 
     using QAbstractListModel::QAbstractListModel;
 

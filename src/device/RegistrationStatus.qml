@@ -37,7 +37,7 @@ Item {
         Item {
             id: statusContent
 
-            readonly property real maximumWidth: Math.min(700, width)
+            readonly property real maximumWidth: Math.min(Theme.wideContentWidth, width)
 
             DeviceRequest {
                 id: registrationCheck

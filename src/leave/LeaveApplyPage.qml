@@ -67,7 +67,7 @@ Item {
                 // Centred in what the Back button leaves free.
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -backButton.clearance / 2
-                width: Math.min(400, body.width)
+                width: Math.min(Theme.contentWidth, body.width)
                 height: Math.min(body.height - backButton.clearance, formColumn.implicitHeight + 2 * formColumn.padding)
                 radius: 20
                 color: Theme.translucentSurfaceHigh
@@ -212,7 +212,7 @@ Item {
             BackButton {
                 id: backButton
 
-                besideWidth: 400
+                besideWidth: Theme.contentWidth
                 anchors.left: parent.left
                 anchors.leftMargin: 20
                 anchors.bottom: parent.bottom

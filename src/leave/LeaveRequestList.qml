@@ -15,7 +15,7 @@ Item {
 
     ColumnLayout {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(700, parent.width)
+        width: Math.min(Theme.wideContentWidth, parent.width)
         height: parent.height
         spacing: 20
 

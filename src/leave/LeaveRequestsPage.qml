@@ -52,7 +52,7 @@ Item {
                 BackButton {
                     id: backButton
 
-                    besideWidth: 700
+                    besideWidth: Theme.wideContentWidth
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     onClicked: App.router.pop()

@@ -55,7 +55,7 @@ Item {
                     id: dashboardBackButton
 
                     objectName: "dashboardBackButton"
-                    besideWidth: 400
+                    besideWidth: Theme.contentWidth
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     onClicked: {
@@ -88,7 +88,7 @@ Item {
                 id: loadedColumn
 
                 anchors.centerIn: parent
-                width: Math.min(400, loadedScroller.width)
+                width: Math.min(Theme.contentWidth, loadedScroller.width)
                 spacing: 40
 
                 AttendancePanel {

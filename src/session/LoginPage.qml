@@ -69,7 +69,7 @@ Item {
                         objectName: "loginForm"
                         visible: !loginScreen.waiting
                         anchors.centerIn: parent
-                        width: Math.min(400, parent.width)
+                        width: Math.min(Theme.contentWidth, parent.width)
                         spacing: 20
 
                         // Asks again each time the page shows again, and keeps nothing while covered.

@@ -20,7 +20,7 @@ Window {
 
         Column {
             anchors.centerIn: parent
-            width: Math.min(parent.width, 700)
+            width: Math.min(parent.width, Theme.wideContentWidth)
             spacing: 16
 
             ThemedText {

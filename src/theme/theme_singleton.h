@@ -8,8 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The application's light theme for every QML view, as the singleton `Theme` of the module Pellum:
-/// the colour roles, the screen background and canvas, the application's own colours, the fifteen
-/// text styles and the sizes of the shaped controls. Everything is constant.
+/// the colour roles and text styles that the views use, the screen background, the application's
+/// own colours, the content widths and the sizes of the shaped controls. Everything is constant.
 class ThemeSingleton : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
@@ -19,53 +19,18 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(QColor onPrimary READ onPrimary CONSTANT)
     Q_PROPERTY(QColor primaryContainer READ primaryContainer CONSTANT)
     Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer CONSTANT)
-    Q_PROPERTY(QColor primaryFixed READ primaryFixed CONSTANT)
-    Q_PROPERTY(QColor primaryFixedDim READ primaryFixedDim CONSTANT)
-    Q_PROPERTY(QColor onPrimaryFixed READ onPrimaryFixed CONSTANT)
-    Q_PROPERTY(QColor onPrimaryFixedVariant READ onPrimaryFixedVariant CONSTANT)
-    Q_PROPERTY(QColor secondary READ secondary CONSTANT)
-    Q_PROPERTY(QColor onSecondary READ onSecondary CONSTANT)
-    Q_PROPERTY(QColor secondaryContainer READ secondaryContainer CONSTANT)
-    Q_PROPERTY(QColor onSecondaryContainer READ onSecondaryContainer CONSTANT)
-    Q_PROPERTY(QColor secondaryFixed READ secondaryFixed CONSTANT)
-    Q_PROPERTY(QColor secondaryFixedDim READ secondaryFixedDim CONSTANT)
-    Q_PROPERTY(QColor onSecondaryFixed READ onSecondaryFixed CONSTANT)
-    Q_PROPERTY(QColor onSecondaryFixedVariant READ onSecondaryFixedVariant CONSTANT)
-    Q_PROPERTY(QColor tertiary READ tertiary CONSTANT)
-    Q_PROPERTY(QColor onTertiary READ onTertiary CONSTANT)
-    Q_PROPERTY(QColor tertiaryContainer READ tertiaryContainer CONSTANT)
-    Q_PROPERTY(QColor onTertiaryContainer READ onTertiaryContainer CONSTANT)
-    Q_PROPERTY(QColor tertiaryFixed READ tertiaryFixed CONSTANT)
-    Q_PROPERTY(QColor tertiaryFixedDim READ tertiaryFixedDim CONSTANT)
-    Q_PROPERTY(QColor onTertiaryFixed READ onTertiaryFixed CONSTANT)
-    Q_PROPERTY(QColor onTertiaryFixedVariant READ onTertiaryFixedVariant CONSTANT)
     Q_PROPERTY(QColor error READ error CONSTANT)
-    Q_PROPERTY(QColor onError READ onError CONSTANT)
-    Q_PROPERTY(QColor errorContainer READ errorContainer CONSTANT)
-    Q_PROPERTY(QColor onErrorContainer READ onErrorContainer CONSTANT)
-    Q_PROPERTY(QColor surface READ surface CONSTANT)
     Q_PROPERTY(QColor onSurface READ onSurface CONSTANT)
-    Q_PROPERTY(QColor surfaceDim READ surfaceDim CONSTANT)
-    Q_PROPERTY(QColor surfaceBright READ surfaceBright CONSTANT)
     Q_PROPERTY(QColor surfaceContainerLowest READ surfaceContainerLowest CONSTANT)
     Q_PROPERTY(QColor surfaceContainerLow READ surfaceContainerLow CONSTANT)
-    Q_PROPERTY(QColor surfaceContainer READ surfaceContainer CONSTANT)
     Q_PROPERTY(QColor surfaceContainerHigh READ surfaceContainerHigh CONSTANT)
-    Q_PROPERTY(QColor surfaceContainerHighest READ surfaceContainerHighest CONSTANT)
     Q_PROPERTY(QColor onSurfaceVariant READ onSurfaceVariant CONSTANT)
     Q_PROPERTY(QColor outline READ outline CONSTANT)
     Q_PROPERTY(QColor outlineVariant READ outlineVariant CONSTANT)
-    Q_PROPERTY(QColor shadow READ shadow CONSTANT)
-    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
     Q_PROPERTY(QColor inverseSurface READ inverseSurface CONSTANT)
-    Q_PROPERTY(QColor inversePrimary READ inversePrimary CONSTANT)
-    Q_PROPERTY(QColor surfaceTint READ surfaceTint CONSTANT)
     Q_PROPERTY(QColor inverseOnSurface READ inverseOnSurface CONSTANT)
-    Q_PROPERTY(QColor surfaceVariant READ surfaceVariant CONSTANT)
-    Q_PROPERTY(QColor onBackground READ onBackground CONSTANT)
     // The scheme's background role has the same value as the screen background.
     Q_PROPERTY(QColor background READ background CONSTANT)
-    Q_PROPERTY(QColor canvas READ canvas CONSTANT)
     /// Disabled content and containers: on-surface at 38 % and 12 %.
     Q_PROPERTY(QColor disabledContent READ disabledContent CONSTANT)
     Q_PROPERTY(QColor disabledContainer READ disabledContainer CONSTANT)
@@ -91,7 +56,6 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(QColor toastError READ toastError CONSTANT)
 
     Q_PROPERTY(ThemeTextStyle *displayLarge READ displayLarge CONSTANT)
-    Q_PROPERTY(ThemeTextStyle *displayMedium READ displayMedium CONSTANT)
     Q_PROPERTY(ThemeTextStyle *displaySmall READ displaySmall CONSTANT)
     Q_PROPERTY(ThemeTextStyle *headlineLarge READ headlineLarge CONSTANT)
     Q_PROPERTY(ThemeTextStyle *headlineMedium READ headlineMedium CONSTANT)
@@ -103,12 +67,14 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(ThemeTextStyle *bodyMedium READ bodyMedium CONSTANT)
     Q_PROPERTY(ThemeTextStyle *bodySmall READ bodySmall CONSTANT)
     Q_PROPERTY(ThemeTextStyle *labelLarge READ labelLarge CONSTANT)
-    Q_PROPERTY(ThemeTextStyle *labelMedium READ labelMedium CONSTANT)
     Q_PROPERTY(ThemeTextStyle *labelSmall READ labelSmall CONSTANT)
 
     Q_PROPERTY(int elevatedButtonPaddingHorizontal READ elevatedButtonPaddingHorizontal CONSTANT)
     Q_PROPERTY(int elevatedButtonPaddingVertical READ elevatedButtonPaddingVertical CONSTANT)
     Q_PROPERTY(int textFieldRadius READ textFieldRadius CONSTANT)
+    /// The widest a page's column grows: forms and the dashboard; lists and longer texts.
+    Q_PROPERTY(int contentWidth READ contentWidth CONSTANT)
+    Q_PROPERTY(int wideContentWidth READ wideContentWidth CONSTANT)
 
 public:
     /// Builds the light theme around the application's text theme.
@@ -118,60 +84,19 @@ public:
     [[nodiscard]] QColor onPrimary() const { return role(&ColorScheme::onPrimary); }
     [[nodiscard]] QColor primaryContainer() const { return role(&ColorScheme::primaryContainer); }
     [[nodiscard]] QColor onPrimaryContainer() const { return role(&ColorScheme::onPrimaryContainer); }
-    [[nodiscard]] QColor primaryFixed() const { return role(&ColorScheme::primaryFixed); }
-    [[nodiscard]] QColor primaryFixedDim() const { return role(&ColorScheme::primaryFixedDim); }
-    [[nodiscard]] QColor onPrimaryFixed() const { return role(&ColorScheme::onPrimaryFixed); }
-    [[nodiscard]] QColor onPrimaryFixedVariant() const { return role(&ColorScheme::onPrimaryFixedVariant); }
-    [[nodiscard]] QColor secondary() const { return role(&ColorScheme::secondary); }
-    [[nodiscard]] QColor onSecondary() const { return role(&ColorScheme::onSecondary); }
-    [[nodiscard]] QColor secondaryContainer() const { return role(&ColorScheme::secondaryContainer); }
-    [[nodiscard]] QColor onSecondaryContainer() const { return role(&ColorScheme::onSecondaryContainer); }
-    [[nodiscard]] QColor secondaryFixed() const { return role(&ColorScheme::secondaryFixed); }
-    [[nodiscard]] QColor secondaryFixedDim() const { return role(&ColorScheme::secondaryFixedDim); }
-    [[nodiscard]] QColor onSecondaryFixed() const { return role(&ColorScheme::onSecondaryFixed); }
-    [[nodiscard]] QColor onSecondaryFixedVariant() const
-    {
-        return role(&ColorScheme::onSecondaryFixedVariant);
-    }
-    [[nodiscard]] QColor tertiary() const { return role(&ColorScheme::tertiary); }
-    [[nodiscard]] QColor onTertiary() const { return role(&ColorScheme::onTertiary); }
-    [[nodiscard]] QColor tertiaryContainer() const { return role(&ColorScheme::tertiaryContainer); }
-    [[nodiscard]] QColor onTertiaryContainer() const { return role(&ColorScheme::onTertiaryContainer); }
-    [[nodiscard]] QColor tertiaryFixed() const { return role(&ColorScheme::tertiaryFixed); }
-    [[nodiscard]] QColor tertiaryFixedDim() const { return role(&ColorScheme::tertiaryFixedDim); }
-    [[nodiscard]] QColor onTertiaryFixed() const { return role(&ColorScheme::onTertiaryFixed); }
-    [[nodiscard]] QColor onTertiaryFixedVariant() const { return role(&ColorScheme::onTertiaryFixedVariant); }
     [[nodiscard]] QColor error() const { return role(&ColorScheme::error); }
-    [[nodiscard]] QColor onError() const { return role(&ColorScheme::onError); }
-    [[nodiscard]] QColor errorContainer() const { return role(&ColorScheme::errorContainer); }
-    [[nodiscard]] QColor onErrorContainer() const { return role(&ColorScheme::onErrorContainer); }
-    [[nodiscard]] QColor surface() const { return role(&ColorScheme::surface); }
     [[nodiscard]] QColor onSurface() const { return role(&ColorScheme::onSurface); }
-    [[nodiscard]] QColor surfaceDim() const { return role(&ColorScheme::surfaceDim); }
-    [[nodiscard]] QColor surfaceBright() const { return role(&ColorScheme::surfaceBright); }
     [[nodiscard]] QColor surfaceContainerLowest() const { return role(&ColorScheme::surfaceContainerLowest); }
     [[nodiscard]] QColor surfaceContainerLow() const { return role(&ColorScheme::surfaceContainerLow); }
-    [[nodiscard]] QColor surfaceContainer() const { return role(&ColorScheme::surfaceContainer); }
     [[nodiscard]] QColor surfaceContainerHigh() const { return role(&ColorScheme::surfaceContainerHigh); }
-    [[nodiscard]] QColor surfaceContainerHighest() const
-    {
-        return role(&ColorScheme::surfaceContainerHighest);
-    }
     [[nodiscard]] QColor onSurfaceVariant() const { return role(&ColorScheme::onSurfaceVariant); }
     [[nodiscard]] QColor outline() const { return role(&ColorScheme::outline); }
     [[nodiscard]] QColor outlineVariant() const { return role(&ColorScheme::outlineVariant); }
-    [[nodiscard]] QColor shadow() const { return role(&ColorScheme::shadow); }
-    [[nodiscard]] QColor scrim() const { return role(&ColorScheme::scrim); }
     [[nodiscard]] QColor inverseSurface() const { return role(&ColorScheme::inverseSurface); }
-    [[nodiscard]] QColor inversePrimary() const { return role(&ColorScheme::inversePrimary); }
-    [[nodiscard]] QColor surfaceTint() const { return role(&ColorScheme::surfaceTint); }
     [[nodiscard]] QColor inverseOnSurface() const { return role(&ColorScheme::inverseOnSurface); }
-    [[nodiscard]] QColor surfaceVariant() const { return role(&ColorScheme::surfaceVariant); }
-    [[nodiscard]] QColor onBackground() const { return role(&ColorScheme::onBackground); }
 
     /// The background of every screen.
     [[nodiscard]] QColor background() const { return QColor::fromRgba(m_theme.screenBackground); }
-    [[nodiscard]] QColor canvas() const { return QColor::fromRgba(m_theme.canvas); }
     [[nodiscard]] QColor disabledContent() const { return translucent(onSurface(), 0.38f); }
     [[nodiscard]] QColor disabledContainer() const { return translucent(onSurface(), 0.12f); }
     [[nodiscard]] QColor backdropStart() const { return translucent(primary(), 100.0f / 255); }
@@ -198,7 +123,6 @@ public:
     [[nodiscard]] QColor toastError() const { return m_theme.customColors.toastError; }
 
     [[nodiscard]] ThemeTextStyle *displayLarge() const { return m_displayLarge; }
-    [[nodiscard]] ThemeTextStyle *displayMedium() const { return m_displayMedium; }
     [[nodiscard]] ThemeTextStyle *displaySmall() const { return m_displaySmall; }
     [[nodiscard]] ThemeTextStyle *headlineLarge() const { return m_headlineLarge; }
     [[nodiscard]] ThemeTextStyle *headlineMedium() const { return m_headlineMedium; }
@@ -210,12 +134,13 @@ public:
     [[nodiscard]] ThemeTextStyle *bodyMedium() const { return m_bodyMedium; }
     [[nodiscard]] ThemeTextStyle *bodySmall() const { return m_bodySmall; }
     [[nodiscard]] ThemeTextStyle *labelLarge() const { return m_labelLarge; }
-    [[nodiscard]] ThemeTextStyle *labelMedium() const { return m_labelMedium; }
     [[nodiscard]] ThemeTextStyle *labelSmall() const { return m_labelSmall; }
 
     [[nodiscard]] int elevatedButtonPaddingHorizontal() const { return m_theme.elevatedButtonPadding.left(); }
     [[nodiscard]] int elevatedButtonPaddingVertical() const { return m_theme.elevatedButtonPadding.top(); }
     [[nodiscard]] int textFieldRadius() const { return m_theme.textFieldRadius; }
+    [[nodiscard]] static int contentWidth() { return 400; }
+    [[nodiscard]] static int wideContentWidth() { return 700; }
 
 private:
     [[nodiscard]] static QColor translucent(QColor color, float alpha)
@@ -231,7 +156,6 @@ private:
     const ThemeData m_theme;
     // Children of this object.
     ThemeTextStyle *const m_displayLarge;
-    ThemeTextStyle *const m_displayMedium;
     ThemeTextStyle *const m_displaySmall;
     ThemeTextStyle *const m_headlineLarge;
     ThemeTextStyle *const m_headlineMedium;
@@ -243,6 +167,5 @@ private:
     ThemeTextStyle *const m_bodyMedium;
     ThemeTextStyle *const m_bodySmall;
     ThemeTextStyle *const m_labelLarge;
-    ThemeTextStyle *const m_labelMedium;
     ThemeTextStyle *const m_labelSmall;
 };

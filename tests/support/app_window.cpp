@@ -93,4 +93,11 @@ bool AppWindow::type(const QString &objectName, const QString &text)
     return true;
 }
 
+void AppWindow::settle()
+{
+    const QQuickItem *stack = find(QStringLiteral("pageStack"));
+    QVERIFY(stack);
+    QTRY_VERIFY(!stack->property("busy").toBool());
+}
+
 } // namespace test

@@ -38,6 +38,9 @@ public:
     bool click(const QString &objectName);
     /// Gives the item focus and types `text` (Latin-1) into it as key presses.
     bool type(const QString &objectName, const QString &text);
+    /// Waits until the page transition has ended, so that items stay where they are clicked; fails
+    /// the test when it never does.
+    void settle();
 
 private:
     App m_app;

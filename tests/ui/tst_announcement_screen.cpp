@@ -4,6 +4,7 @@
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/log_in.h"
 #include "support/temp_store.h"
 
 #include <QSignalSpy>
@@ -18,9 +19,6 @@
 using test::await;
 
 namespace {
-
-const char *loginAnswer = R"({"access_token": "tok-1",
-    "employee": {"name": "Asha Rao", "code": "1023", "designation": "Clerk"}, "attendance": []})";
 
 const std::string announcementsPath = "/api/announcements";
 
@@ -61,28 +59,18 @@ class TestAnnouncementScreen : public test::BackendTest {
         }));
     }
 
-    static void settle(test::AppWindow &w)
-    {
-        QQuickItem *stack = w.find(QStringLiteral("pageStack"));
-        QVERIFY(stack);
-        QTRY_VERIFY(!stack->property("busy").toBool());
-    }
-
     // Logs an employee in, opens the announcements from the dashboard and waits for the answer.
     void openAnnouncements(test::AppWindow &w, const test::FakeServer::Answer &answer)
     {
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
         m_server->answer("GET", announcementsPath, answer);
-        w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
-        QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
-        settle(w);
+        test::logIn(w, *m_server);
         const QSignalSpy states(w.app().announcements(), &AnnouncementsController::statusChanged);
         QVERIFY(w.click(QStringLiteral("announcementsButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/announcements"));
         // Built, and asking at once (the answer may already be in by the time the click returns).
         QTRY_COMPARE(states.size(), 2);
         QCOMPARE(test::statusNames(states).first(), QStringLiteral("Loading"));
-        settle(w);
+        w.settle();
     }
 
 private slots:

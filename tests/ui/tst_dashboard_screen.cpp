@@ -5,6 +5,7 @@
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/log_in.h"
 #include "support/temp_store.h"
 
 #include <QAccessible>
@@ -17,13 +18,7 @@ using test::await;
 
 namespace {
 
-std::string loginAnswer(const std::string &designation, const std::string &attendance)
-{
-    return R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "1023", "designation": )" +
-           designation + R"(}, "attendance": )" + attendance + "}";
-}
-
-const std::string notCheckedIn = loginAnswer(R"("Clerk")", "[]");
+const std::string notCheckedIn = test::loginAnswer();
 
 QStringList pathsOf(const test::FakeServer &server, const std::string &method)
 {
@@ -49,13 +44,7 @@ class TestDashboardScreen : public test::BackendTest {
         QVERIFY(w.click(QStringLiteral("loginProceedButton")));
         QTRY_VERIFY(w.shows(QStringLiteral("checkInButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
-        settle(w);
-    }
-
-    // Waits until the page transition has ended, so that items stay where they are clicked.
-    static void settle(test::AppWindow &w)
-    {
-        QTRY_VERIFY(!w.find(QStringLiteral("pageStack"))->property("busy").toBool());
+        w.settle();
     }
 
     static bool enabled(test::AppWindow &w, const QString &name)
@@ -104,7 +93,8 @@ private slots:
         QFETCH(QString, today);
         Clock::setFixedTime(QDateTime(QDate(2024, 5, 17), QTime(18, 2)));
         test::AppWindow w(m_server->baseUrl());
-        logIn(w, loginAnswer(designation.toStdString(), attendance.toStdString()));
+        logIn(w, test::loginAnswer(test::employeeRecord("Asha Rao", nlohmann::json::parse(designation)),
+                                   nlohmann::json::parse(attendance)));
 
         QCOMPARE(w.text(QStringLiteral("employeeName")), QStringLiteral("Asha Rao"));
         QCOMPARE(w.text(QStringLiteral("employeeCodeLine")), codeLine);
@@ -254,7 +244,7 @@ private slots:
         QTRY_VERIFY(!w.shows(QStringLiteral("dashboardScreen")));
 
         w.router().pop();
-        settle(w);
+        w.settle();
         QTRY_VERIFY(w.shows(QStringLiteral("checkInButton")));
         QCOMPARE(w.text(QStringLiteral("employeeName")), QStringLiteral("Asha Rao"));
         QVERIFY(enabled(w, QStringLiteral("checkInButton")));

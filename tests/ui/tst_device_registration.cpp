@@ -78,14 +78,8 @@ class TestDeviceRegistration : public test::BackendTest {
     {
         QVERIFY(w.click(QStringLiteral("footerDeviceInfoButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/device-info"));
-        settle(w);
+        w.settle();
         QVERIFY(w.shows(QStringLiteral("deviceRegistrationStatus")));
-    }
-
-    // Waits until the page transition has ended, so that items stay where they are clicked.
-    static void settle(test::AppWindow &w)
-    {
-        QTRY_VERIFY(!w.find(QStringLiteral("pageStack"))->property("busy").toBool());
     }
 
 private slots:
@@ -125,7 +119,7 @@ private slots:
 
         w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
-        settle(w);
+        w.settle();
         QCOMPARE(requestsTo(*m_server, "/api/device-logo"), 1);
         // As "Back" on the dashboard: the login page shows again, and asks again.
         w.session().logout();
@@ -160,7 +154,7 @@ private slots:
         QVERIFY(w.click(QStringLiteral("goBackButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/"));
         QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
-        settle(w);
+        w.settle();
 
         // The next visit asks the server with that code, and shows the same one.
         openFromTheLoginScreen(w);

@@ -5,6 +5,7 @@
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/log_in.h"
 #include "support/temp_store.h"
 
 #include <QColor>
@@ -22,9 +23,6 @@
 using test::await;
 
 namespace {
-
-const char *loginAnswer = R"({"access_token": "tok-1",
-    "employee": {"name": "Asha Rao", "code": "1023", "designation": "Clerk"}, "attendance": []})";
 
 const std::string leaveListPath = "/api/employee/leave-requests";
 const std::string applyPath = "/api/employee/apply-leave";
@@ -80,32 +78,15 @@ class TestLeaveScreens : public test::BackendTest {
 
     static LeaveController::Status leaveStatus(test::AppWindow &w) { return w.app().leave()->status(); }
 
-    // Waits until the page transition has ended, so that items stand where they will be clicked.
-    static void settle(test::AppWindow &w)
-    {
-        QQuickItem *stack = w.find(QStringLiteral("pageStack"));
-        QVERIFY(stack);
-        QTRY_VERIFY(!stack->property("busy").toBool());
-    }
-
-    // Logs an employee in through the employee controller and waits for the dashboard.
-    void logIn(test::AppWindow &w)
-    {
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
-        w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
-        QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
-        settle(w);
-    }
-
     // Opens the requests page above the dashboard and waits until the list request has been answered.
     void openRequests(test::AppWindow &w, const test::FakeServer::Answer &answer)
     {
         m_server->answer("GET", leaveListPath, answer);
-        logIn(w);
+        test::logIn(w, *m_server);
         w.router().push(Router::LeaveRequests);
         QTRY_VERIFY(leaveStatus(w) == LeaveController::Status::Loaded ||
                     leaveStatus(w) == LeaveController::Status::Error);
-        settle(w);
+        w.settle();
     }
 
     // Opens the application form the way the employee does: through "Apply Leave".
@@ -115,7 +96,7 @@ class TestLeaveScreens : public test::BackendTest {
         QVERIFY(w.click(QStringLiteral("applyLeaveButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/leave-requests/apply-leave"));
         QTRY_VERIFY(w.shows(QStringLiteral("leaveApplyForm")));
-        settle(w);
+        w.settle();
         // The new requests page beneath the form has asked for the list again.
         QTRY_COMPARE(requestCount("GET", leaveListPath), 2);
         QTRY_COMPARE(leaveStatus(w), LeaveController::Status::Loaded);
@@ -344,7 +325,7 @@ private slots:
 
         QCOMPARE(w.router().location(), location);
         QTRY_VERIFY(w.shows(shown));
-        settle(w);
+        w.settle();
         QCOMPARE(requestCount("GET", leaveListPath), loads);
     }
 
@@ -609,7 +590,7 @@ private slots:
         QCOMPARE(w.router().pages().size(), 2);
         QTRY_COMPARE(w.text(QStringLiteral("successMessageText")),
                      QStringLiteral("Leave applied successfully."));
-        settle(w);
+        w.settle();
         // The page beneath the form is uncovered, not built again: no new load replaces the success.
         QCOMPARE(requestCount("GET", leaveListPath), 2);
         QVERIFY(!w.shows(QStringLiteral("applyLeaveButton")));
@@ -624,7 +605,7 @@ private slots:
         QVERIFY(w.type(QStringLiteral("leaveReasonField"), QStringLiteral("Wedding")));
         QVERIFY(w.click(QStringLiteral("applyButton")));
         QTRY_VERIFY(w.shows(QStringLiteral("successMessageText")));
-        settle(w);
+        w.settle();
 
         QVERIFY(w.click(QStringLiteral("backButton")));
 

@@ -4,6 +4,7 @@
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/log_in.h"
 #include "support/temp_store.h"
 
 #include <QAccessible>
@@ -17,9 +18,6 @@
 #include <memory>
 
 namespace {
-
-const char *loginAnswer = R"({"access_token": "tok-1",
-    "employee": {"name": "Asha Rao", "code": "1023", "designation": "Clerk"}, "attendance": []})";
 
 // The bodies of the login requests the server received, in order.
 QList<QJsonObject> loginBodies(const test::FakeServer &server)
@@ -122,7 +120,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, pin);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, code, pin);
         QQuickItem *codeField = w.find(QStringLiteral("loginCodeField"));
@@ -181,7 +179,8 @@ private slots:
             << "The server answered with status 401 and no details.";
         QTest::newRow("null body") << true << 500 << QByteArray("null") << "Login failed! Please try again.";
         QTest::newRow("no device code: nothing sent")
-            << false << 200 << QByteArray(loginAnswer) << "Please register this device.";
+            << false << 200 << QByteArray::fromStdString(test::loginAnswer())
+            << "Please register this device.";
     }
     void failedLoginShowsTheMessageAsAToast()
     {
@@ -223,7 +222,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, key);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, QStringLiteral("E-1023"), QStringLiteral("1234"));
         w.find(field)->forceActiveFocus();
@@ -240,7 +239,7 @@ private slots:
     void keyboardAloneLogsIn()
     {
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         QQuickItem *pinField = w.find(QStringLiteral("loginPinField"));
         QQuickItem *proceed = w.find(QStringLiteral("loginProceedButton"));

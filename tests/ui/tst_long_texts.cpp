@@ -3,6 +3,7 @@
 #include "support/app_window.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/log_in.h"
 
 #include <QTest>
 
@@ -14,12 +15,6 @@ namespace {
 // Far longer than any screen can show, and well under the answer's size cap: laid out whole, such
 // a text held the window for seconds.
 const std::string longText(300'000, 'W');
-
-std::string loginAnswer(const std::string &name, const std::string &designation)
-{
-    return R"({"access_token": "tok-1", "employee": {"name": ")" + name +
-           R"(", "code": "1023", "designation": ")" + designation + R"("}, "attendance": []})";
-}
 
 } // namespace
 
@@ -44,11 +39,13 @@ private slots:
         const int paragraph = displayText::paragraphLimit;
 
         QTest::newRow("dashboard: the employee's name")
-            << Router::Dashboard << "/api/login" << 200 << text(loginAnswer(longText, "Clerk"))
-            << "employeeName" << line << "dashboardBackButton";
+            << Router::Dashboard << "/api/login" << 200
+            << text(test::loginAnswer(test::employeeRecord(longText, "Clerk"))) << "employeeName" << line
+            << "dashboardBackButton";
         QTest::newRow("dashboard: the designation")
-            << Router::Dashboard << "/api/login" << 200 << text(loginAnswer("Asha Rao", longText))
-            << "employeeCodeLine" << line + 7 << "dashboardBackButton";
+            << Router::Dashboard << "/api/login" << 200
+            << text(test::loginAnswer(test::employeeRecord("Asha Rao", longText))) << "employeeCodeLine"
+            << line + 7 << "dashboardBackButton";
         QTest::newRow("login: the server's refusal")
             << Router::Home << "/api/login" << 401 << text(R"({"message": ")" + longText + R"("})")
             << "toastTitle" << line << "toastCloseButton";
@@ -85,7 +82,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, then);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer("Asha Rao", "Clerk")});
+        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
         m_server->answer(path == QLatin1String("/api/login") ? "POST" : "GET", path.toStdString(),
                          {status, body.toStdString()});
         test::AppWindow w(m_server->baseUrl());

@@ -1,6 +1,7 @@
 #include "support/app_window.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/log_in.h"
 
 #include <QTest>
 
@@ -38,18 +39,10 @@ QStringList smallTargets(QQuickItem *root)
     return small;
 }
 
-const std::string loginAnswer = R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "1023"},
-    "attendance": [{"check_in_time": "2024-05-17 09:00:00"}]})";
-
 } // namespace
 
 class TestTouchTargets : public test::BackendTest {
     Q_OBJECT
-
-    static void settle(test::AppWindow &w)
-    {
-        QTRY_VERIFY(!w.find(QStringLiteral("pageStack"))->property("busy").toBool());
-    }
 
 private slots:
     void everyPageHasFingerSizedTargets_data()
@@ -80,7 +73,10 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, opened);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer(
+            "POST", "/api/login",
+            {200, test::loginAnswer(test::employeeRecord(),
+                                    nlohmann::json::parse(R"([{"check_in_time": "2024-05-17 09:00:00"}])"))});
         m_server->answer("GET", "/api/device-info", {200, R"({"message": "Registered as Front desk"})"});
         m_server->answer("GET", "/api/announcements",
                          {200, R"({"announcements": [{"title": "Picnic", "description": "Friday",
@@ -95,7 +91,7 @@ private slots:
         }
         w.router().go(route);
         QTRY_VERIFY(w.shows(shown));
-        settle(w);
+        w.settle();
         if (opened == QLatin1String("loginProceedButton")) {
             // Without a code: a toast says so.
             QVERIFY(w.click(opened));

@@ -1,6 +1,7 @@
 #include "support/app_window.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/log_in.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -8,9 +9,6 @@
 #include <functional>
 
 namespace {
-
-const std::string loginAnswer =
-    R"({"access_token": "tok-1", "employee": {"name": "Asha Rao", "code": "1023"}, "attendance": []})";
 
 // The keys that the on-screen keyboard shows now: Qt Virtual Keyboard's keys have a `key` code and the
 // `text` they type.
@@ -71,7 +69,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, digitsFirst);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         w.window().resize(1024, 600);
         if (route != Router::Home) {

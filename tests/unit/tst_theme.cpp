@@ -1,5 +1,6 @@
 #include "qml_module.h"
 #include "theme/application_fonts.h"
+#include "theme/theme.h"
 #include "theme/theme_singleton.h"
 #include "theme/type_scale.h"
 
@@ -43,7 +44,6 @@ private slots:
             QTest::newRow(style) << QString::fromLatin1(family) << QString::fromLatin1(face);
         };
         row("displayLarge", "ABeeZee", "Regular");
-        row("displayMedium", "ABeeZee", "Regular");
         row("displaySmall", "ABeeZee", "Regular");
         row("headlineLarge", "ABeeZee", "Regular");
         row("headlineMedium", "ABeeZee", "Regular");
@@ -55,7 +55,6 @@ private slots:
         row("bodyMedium", "Roboto", "Regular");
         row("bodySmall", "Roboto", "Regular");
         row("labelLarge", "Roboto", "Medium");
-        row("labelMedium", "Roboto", "Medium");
         row("labelSmall", "Roboto", "Medium");
     }
 
@@ -118,13 +117,18 @@ private slots:
         QTest::newRow("onPrimary") << QRgb(0xFFFFFFFF);
         QTest::newRow("error") << QRgb(0xFFBA1A1A);
         QTest::newRow("onSurface") << onSurface;
-        QTest::newRow("surfaceContainerHighest") << QRgb(0xFFE3E3D7);
-        QTest::newRow("onTertiaryFixed") << QRgb(0xFF00201D);
-        QTest::newRow("inversePrimary") << QRgb(0xFFB8CF84);
         QTest::newRow("inverseOnSurface") << QRgb(0xFFFAFAEE);
-        QTest::newRow("onBackground") << onSurface;
         QTest::newRow("background") << QRgb(0xFFFAFAEE);
-        QTest::newRow("canvas") << QRgb(0xFFFAFAEE);
+    }
+
+    // The roles no view uses stay in the scheme, which the Material colour utilities computed.
+    void schemeRolesNoViewUses()
+    {
+        const ColorScheme scheme = MaterialTheme::lightScheme();
+        QCOMPARE(scheme.surfaceContainerHighest, QRgb(0xFFE3E3D7));
+        QCOMPARE(scheme.onTertiaryFixed, QRgb(0xFF00201D));
+        QCOMPARE(scheme.inversePrimary, QRgb(0xFFB8CF84));
+        QCOMPARE(scheme.onBackground, onSurface);
     }
 
     void colors()
