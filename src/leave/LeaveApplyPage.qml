@@ -16,17 +16,18 @@ Item {
     property bool waiting: false
 
     function applyLeave() {
-        // Only an empty reason is refused: a single space is a reason.
-        if (reasonField.text.length === 0) {
-            App.toasts.error("Please enter reason for leave.")
+        if (form.problem.length > 0) {
+            App.toasts.error(form.problem)
             return
         }
         waiting = true
-        App.leave.applyLeave(form.startDateTime(), form.endDateTime(), false, false, reasonField.text)
+        App.leave.apply(form)
     }
 
     LeaveApplyForm {
         id: form
+
+        reason: reasonField.text
     }
 
     Connections {

@@ -68,3 +68,16 @@ QDateTime LeaveApplyForm::endDateTime() const
 {
     return QDateTime(m_endDate, QTime(0, 0));
 }
+
+void LeaveApplyForm::setReason(const QString &reason)
+{
+    if (reason == m_reason)
+        return;
+    m_reason = reason;
+    emit reasonChanged();
+}
+
+QString LeaveApplyForm::problem() const
+{
+    return m_reason.isEmpty() ? QStringLiteral("Please enter reason for leave.") : QString();
+}

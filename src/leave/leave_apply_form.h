@@ -5,9 +5,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-/// The dates of a leave application form: both start on tomorrow; a start date may be picked from
-/// today to 30 days ahead and resets the end date to itself; an end date may be picked from the
-/// start date to 10 days after it. Dates outside those ranges are refused.
+/// A leave application form: its dates and its reason. Both dates start on tomorrow; a start date may
+/// be picked from today to 30 days ahead and resets the end date to itself; an end date may be picked
+/// from the start date to 10 days after it. Dates outside those ranges are refused. The reason must
+/// not be empty (a single space is a reason). The terminal applies for whole days only.
 class LeaveApplyForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,9 @@ class LeaveApplyForm : public QObject {
     Q_PROPERTY(QDate lastStartDate READ lastStartDate CONSTANT)
     Q_PROPERTY(QDate firstEndDate READ startDate NOTIFY datesChanged)
     Q_PROPERTY(QDate lastEndDate READ lastEndDate NOTIFY datesChanged)
+    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY reasonChanged)
+    /// What keeps the form from being sent, as the person reads it; empty when it can be sent.
+    Q_PROPERTY(QString problem READ problem NOTIFY reasonChanged)
 
 public:
     /// A form opened on the day the clock reads.
@@ -43,14 +47,20 @@ public:
     Q_INVOKABLE bool pickEndDate(QDate date);
 
     /// The dates as the application sends them: local midnight of each day.
-    Q_INVOKABLE [[nodiscard]] QDateTime startDateTime() const;
-    Q_INVOKABLE [[nodiscard]] QDateTime endDateTime() const;
+    [[nodiscard]] QDateTime startDateTime() const;
+    [[nodiscard]] QDateTime endDateTime() const;
+
+    [[nodiscard]] QString reason() const { return m_reason; }
+    void setReason(const QString &reason);
+    [[nodiscard]] QString problem() const;
 
 signals:
     void datesChanged();
+    void reasonChanged();
 
 private:
     QDate m_today;
     QDate m_startDate;
     QDate m_endDate;
+    QString m_reason;
 };

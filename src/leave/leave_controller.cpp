@@ -32,6 +32,11 @@ void LeaveController::loadLeaveRequests()
         });
 }
 
+void LeaveController::apply(const LeaveApplyForm *form)
+{
+    applyLeave(form->startDateTime(), form->endDateTime(), false, false, form->reason());
+}
+
 void LeaveController::applyLeave(const QDateTime &fromDate, const QDateTime &toDate, bool isFromDateHalfDay,
                                  bool isToDateHalfDay, const QString &remark)
 {

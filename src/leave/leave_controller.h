@@ -3,6 +3,7 @@
 #include "core/controller.h"
 #include "core/current_state.h"
 #include "core/json.h"
+#include "leave/leave_apply_form.h"
 #include "leave/leave_request_model.h"
 #include "leave/leave_request_repository.h"
 
@@ -34,8 +35,10 @@ public:
     [[nodiscard]] LeaveRequestModel *requests() { return &m_requests; }
 
     Q_INVOKABLE void loadLeaveRequests();
-    Q_INVOKABLE void applyLeave(const QDateTime &fromDate, const QDateTime &toDate, bool isFromDateHalfDay,
-                                bool isToDateHalfDay, const QString &remark);
+    void applyLeave(const QDateTime &fromDate, const QDateTime &toDate, bool isFromDateHalfDay,
+                    bool isToDateHalfDay, const QString &remark);
+    /// Sends the application that `form` holds: its dates, whole days, its reason as the remark.
+    Q_INVOKABLE void apply(const LeaveApplyForm *form);
 
     /// Back to Initial with an empty list; the outcomes of requests under way are dropped.
     void reset();

@@ -16,18 +16,21 @@ Item {
     readonly property bool waiting: App.session.status === SessionController.Loading
 
     function proceed() {
-        if (codeField.text.length === 0) {
-            App.toasts.error("Enter employee code.")
+        if (credentials.problem.length > 0) {
+            App.toasts.error(credentials.problem)
             return
         }
-        if (pinField.text.length === 0) {
-            App.toasts.error("Enter your pin.")
-            return
-        }
-        App.session.login(codeField.text, pinField.text)
+        App.session.login(credentials.code, credentials.pin)
         // Emptied at once, so the next person never finds a PIN in the field.
         codeField.clear()
         pinField.clear()
+    }
+
+    LoginForm {
+        id: credentials
+
+        code: codeField.text
+        pin: pinField.text
     }
 
     Connections {

@@ -1,4 +1,5 @@
 #include "leave/leave_apply_form.h"
+#include "session/login_form.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +10,62 @@ class TestLeaveApplyForm : public QObject {
     const QDate m_today{2024, 3, 5};
 
 private slots:
+    // The rules each form holds before it may be sent: the first one broken is what the page shows.
+    void loginFormProblem_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("both empty: the code first") << ""
+                                                    << ""
+                                                    << "Enter employee code.";
+        QTest::newRow("no code") << ""
+                                 << "1234"
+                                 << "Enter employee code.";
+        QTest::newRow("no PIN") << "1023"
+                                << ""
+                                << "Enter your pin.";
+        QTest::newRow("both") << "1023"
+                              << "1234"
+                              << "";
+        QTest::newRow("a space is a code") << " "
+                                           << "1234"
+                                           << "";
+    }
+    void loginFormProblem()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, pin);
+        QFETCH(QString, problem);
+        LoginForm form;
+        QSignalSpy changed(&form, &LoginForm::changed);
+        form.setCode(code);
+        form.setPin(pin);
+        QCOMPARE(form.problem(), problem);
+        QCOMPARE(changed.size(), int(!code.isEmpty()) + int(!pin.isEmpty()));
+    }
+
+    void leaveFormProblem_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no reason") << ""
+                                   << "Please enter reason for leave.";
+        QTest::newRow("a single space is a reason") << " "
+                                                    << "";
+        QTest::newRow("a reason") << "Family visit"
+                                  << "";
+    }
+    void leaveFormProblem()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, problem);
+        LeaveApplyForm form(m_today, nullptr);
+        QCOMPARE(form.problem(), QStringLiteral("Please enter reason for leave."));
+        form.setReason(reason);
+        QCOMPARE(form.problem(), problem);
+    }
+
     void opensOnTomorrow()
     {
         const LeaveApplyForm form(m_today, nullptr);
