@@ -149,6 +149,8 @@ class BodyLimitTest(ServerTestCase):
 
 class SlowClientTest(ServerTestCase):
     def test_requests_must_arrive_in_time(self):
+        # Also the guard of the server's hook into cpp-httplib (src/http/http_server.h): without it, a
+        # head trickling in or over 32 KiB would be read on.
         port = self.server.port
         header_lines = [b"GET /admin/api/session HTTP/1.1\r\n", *[b"X-Slow: %d\r\n" % n for n in range(20)], b"\r\n"]
         body_head = (b"POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
