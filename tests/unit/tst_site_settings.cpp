@@ -38,7 +38,7 @@ class TestSiteSettings : public QObject {
         QSettings key(location, QSettings::NativeFormat);
         for (const QByteArray &line : text.split('\n')) {
             const qsizetype equals = line.indexOf('=');
-            if (equals > 0 && !line.startsWith('#'))
+            if (equals > 0 && !line.startsWith('#') && !line.startsWith(';'))
                 key.setValue(QString::fromUtf8(line.left(equals).trimmed()),
                              QString::fromUtf8(line.mid(equals + 1)));
         }
