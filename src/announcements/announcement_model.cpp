@@ -4,6 +4,9 @@
 
 void AnnouncementModel::setAnnouncements(QList<std::shared_ptr<const Announcement>> announcements)
 {
+    // The same list (the same records) is not shown again.
+    if (announcements == m_announcements)
+        return;
     beginResetModel();
     m_announcements = std::move(announcements);
     endResetModel();

@@ -1,51 +1,48 @@
 #include "announcements/announcements_controller.h"
 
-#include "core/display_text.h"
-#include "core/failure.h"
-
-bool AnnouncementsController::State::operator==(const State &other) const
-{
-    return status == other.status && announcements == other.announcements &&
-           json::sameContent(error, other.error);
-}
-
 AnnouncementsController::AnnouncementsController(AnnouncementRepository repository, QObject *parent)
     : Controller(parent)
     , m_repository(std::move(repository))
 {
 }
 
-QString AnnouncementsController::errorMessage() const
-{
-    return status() == Status::Error ? displayText::bounded(messageOf(m_state->error)) : QString();
-}
-
 void AnnouncementsController::loadAnnouncements()
 {
-    setState({.status = Status::Loading});
+    show(Status::Loading);
     whenNewest(
         m_loads, m_repository.fetch(),
         [this](QList<std::shared_ptr<const Announcement>> announcements) {
             if (announcements.isEmpty())
-                setState({.status = Status::Error, .error = errorMap(QStringLiteral("No announcement."))});
+                fail({.kind = Failure::Kind::NotFound, .message = QStringLiteral("No announcement.")});
             else
-                setState({.status = Status::Loaded, .announcements = std::move(announcements)});
+                show(Status::Loaded, std::move(announcements));
         },
-        [this](const std::exception_ptr &failure) {
-            setState({.status = Status::Error, .error = errorMapOf(failure)});
-        });
+        [this](const Failure &failure) { fail(failure); });
 }
 
-void AnnouncementsController::reset()
+void AnnouncementsController::clear()
 {
-    forgetRequests();
-    setState({});
+    show(Status::Initial);
 }
 
-void AnnouncementsController::setState(State next)
+void AnnouncementsController::show(Status status, QList<std::shared_ptr<const Announcement>> announcements)
 {
-    if (!m_state.set(std::move(next)))
+    m_announcements.setAnnouncements(announcements);
+    setFailure(std::nullopt);
+    setStatus(status);
+}
+
+void AnnouncementsController::fail(const Failure &failure)
+{
+    m_announcements.setAnnouncements({});
+    setFailure(failure);
+    setStatus(Status::Error);
+}
+
+void AnnouncementsController::setStatus(Status status)
+{
+    if (status == m_status)
         return;
-    m_announcements.setAnnouncements(m_state->announcements);
-    emit statusChanged(status());
+    m_status = status;
+    emit statusChanged(status);
 }

@@ -3,8 +3,6 @@
 #include "announcements/announcement_model.h"
 #include "announcements/announcement_repository.h"
 #include "core/controller.h"
-#include "core/current_state.h"
-#include "core/json.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -15,8 +13,6 @@ class AnnouncementsController : public Controller {
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the announcements controller")
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-    /// The failure's message while the status is Error, otherwise empty.
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
     /// The list of the last load, never empty while the status is Loaded.
     Q_PROPERTY(AnnouncementModel *announcements READ announcements CONSTANT)
 
@@ -26,33 +22,26 @@ public:
 
     explicit AnnouncementsController(AnnouncementRepository repository, QObject *parent = nullptr);
 
-    [[nodiscard]] Status status() const { return m_state->status; }
-    [[nodiscard]] QString errorMessage() const;
+    [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] AnnouncementModel *announcements() { return &m_announcements; }
 
+    /// Loads the list; an empty one is shown as a failure, since there is nothing to read.
     Q_INVOKABLE void loadAnnouncements();
 
-    /// Back to Initial with an empty list; the outcomes of requests under way are dropped.
-    void reset();
-
 signals:
-    /// Emitted once for every new status, in order.
     void statusChanged(AnnouncementsController::Status status);
 
-private:
-    struct State {
-        Status status = Status::Initial;
-        /// While loaded; compared by identity, so each load's list is a new state and the newest
-        /// answer is shown.
-        QList<std::shared_ptr<const Announcement>> announcements{};
-        Json error{}; ///< compared by content
-        bool operator==(const State &other) const;
-    };
+protected:
+    void clear() override;
 
-    void setState(State next);
+private:
+    /// Moves to `status` with `announcements` listed (none unless loaded) and no failure.
+    void show(Status status, QList<std::shared_ptr<const Announcement>> announcements = {});
+    void fail(const Failure &failure);
+    void setStatus(Status status);
 
     AnnouncementRepository m_repository;
     AnnouncementModel m_announcements;
     NewestOnly m_loads;
-    CurrentState<State> m_state{State{}};
+    Status m_status = Status::Initial;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -10,20 +12,39 @@
 #include <utility>
 #include <variant>
 
-/// Base of the feature controllers. Every call starts its request at once; requests overlap and
-/// are never queued. A request's outcome comes back through whenDone() on this controller, unless
-/// the controller is gone or has forgotten its requests since: an answer that arrives after the
-/// session that asked for it has ended never reaches the next person's screen.
+/// Base of the feature controllers: what they share is the failure they show and how they hear
+/// their requests' outcomes. Every call starts its request at once; requests overlap and are never
+/// queued. A request's outcome comes back through whenDone() on this controller, unless the
+/// controller is gone or has been reset since: an answer that arrives after the session that asked
+/// for it has ended never reaches the next person's screen.
 class Controller : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
+    /// The message of the failure shown, while the status is Error; otherwise empty.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY failureChanged)
+
+public:
+    /// The failure shown, while the status is Error.
+    [[nodiscard]] const std::optional<Failure> &failure() const { return m_failure; }
+    [[nodiscard]] QString errorMessage() const;
+
+    /// Back to the first status with nothing shown; the outcomes of requests under way are dropped.
+    void reset();
+
+signals:
+    void failureChanged();
 
 protected:
     using QObject::QObject;
 
+    /// Shows `failure`, or none; false when it is the one already shown.
+    bool setFailure(std::optional<Failure> failure);
+
+    /// Returns to the first status and shows nothing; reset() calls it after dropping the requests.
+    virtual void clear() = 0;
+
     /// Runs `work` and hands its result to `done`, or its failure to `failed`, unless this
-    /// controller has been destroyed or has called forgetRequests() by the time it ends. A failure
-    /// is logged either way.
+    /// controller has been destroyed or reset by the time it ends. A failure is logged either way.
     template <typename T, typename Done, typename Failed>
     void whenDone(QCoro::Task<T> work, Done done, Failed failed)
     {
@@ -35,7 +56,7 @@ protected:
                            if (generation != m_generation)
                                return;
                            if (outcome.failure)
-                               failed(outcome.failure);
+                               failed(failureOf(outcome.failure));
                            else if constexpr (std::is_void_v<T>)
                                done();
                            else
@@ -63,14 +84,11 @@ protected:
                 if (newest())
                     done(std::forward<decltype(value)>(value)...);
             },
-            [newest, failed = std::move(failed)](const std::exception_ptr &failure) {
+            [newest, failed = std::move(failed)](const Failure &failure) {
                 if (newest())
                     failed(failure);
             });
     }
-
-    /// Drops the outcome of every request still under way.
-    void forgetRequests() { ++m_generation; }
 
 private:
     template <typename T> struct Outcome {
@@ -98,4 +116,5 @@ private:
     void logFailure(const std::exception_ptr &failure) const;
 
     quint64 m_generation = 0;
+    std::optional<Failure> m_failure;
 };

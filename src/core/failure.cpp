@@ -1,55 +1,46 @@
 #include "core/failure.h"
 
-JsonFailure::JsonFailure(Json value)
-    : std::runtime_error(value.dump(-1, ' ', false, Json::error_handler_t::replace))
-    , m_value(std::move(value))
+RaisedFailure::RaisedFailure(Failure failure)
+    : std::runtime_error(failure.message.toStdString())
+    , m_failure(std::move(failure))
 {
 }
 
-JsonFailure::JsonFailure(Json value, const std::string &description)
-    : std::runtime_error(description)
-    , m_value(std::move(value))
+void raiseFailure(Failure::Kind kind, const QString &message)
 {
-}
-
-TextFailure::TextFailure(const QString &text)
-    : std::runtime_error(text.toStdString())
-{
-}
-
-Json errorMap(const QString &message)
-{
-    return Json{{"message", message.toStdString()}};
-}
-
-void raiseErrorMap(const QString &message)
-{
-    throw JsonFailure(errorMap(message));
+    throw RaisedFailure({.kind = kind, .message = message});
 }
 
 std::exception_ptr unregisteredDevice()
 {
-    return std::make_exception_ptr(JsonFailure(errorMap(QStringLiteral("Please register this device."))));
+    return std::make_exception_ptr(RaisedFailure(
+        {.kind = Failure::Kind::Unregistered, .message = QStringLiteral("Please register this device.")}));
 }
 
-void raiseFailingBody(Json body, int status)
+void raiseFailingBody(const Json &body, int status)
 {
-    const std::string noDetails =
-        "The server answered with status " + std::to_string(status) + " and no details.";
     // A "message" of null says no more than a missing body.
-    if (body.is_null() || (body.is_object() && body.contains("message") && body.at("message").is_null()))
-        throw std::runtime_error(noDetails);
-    if (!body.is_object())
-        throw JsonFailure(std::move(body), noDetails);
-    throw JsonFailure(std::move(body));
+    const auto message = body.is_object() ? body.find("message") : body.end();
+    if (!body.is_object() || (message != body.end() && message->is_null()))
+        raiseFailure(Failure::Kind::Refused,
+                     QStringLiteral("The server answered with status %1 and no details.").arg(status));
+    if (message == body.end())
+        raiseFailure(Failure::Kind::Refused,
+                     QStringLiteral("The server refused the request without saying why."));
+    raiseFailure(Failure::Kind::Refused, message->is_string()
+                                             ? QString::fromStdString(message->get<std::string>())
+                                             : json::dump(*message));
 }
 
-QString messageOf(const Json &errorMap)
+Failure failureOf(const std::exception_ptr &failure)
 {
-    const auto message = errorMap.find("message");
-    if (message == errorMap.end())
-        return QStringLiteral("The server refused the request without saying why.");
-    return message->is_string() ? QString::fromStdString(message->get<std::string>()) : json::dump(*message);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RaisedFailure &raised) {
+        return raised.failure();
+    } catch (...) {
+        return {.kind = Failure::Kind::Unusable, .message = describe(failure)};
+    }
 }
 
 QString describe(const std::exception_ptr &failure)
@@ -67,23 +58,12 @@ QString describeForLog(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const JsonFailure &) {
-        return QStringLiteral("refused by the server (its answer is not logged)");
-    } catch (const TextFailure &) {
-        return QStringLiteral("refused (the text shown is not logged)");
+    } catch (const RaisedFailure &raised) {
+        // What the server said is left out; the client's own sentences are kept.
+        if (raised.failure().kind == Failure::Kind::Refused)
+            return QStringLiteral("refused by the server (its answer is not logged)");
+        return describe(failure);
     } catch (...) {
         return describe(failure);
     }
-}
-
-Json errorMapOf(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const JsonFailure &raised) {
-        if (raised.value().is_object())
-            return raised.value();
-    } catch (...) {
-    }
-    return errorMap(describe(failure));
 }

@@ -2,59 +2,62 @@
 
 #include "core/json.h"
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
 #include <stdexcept>
-#include <string>
 
-/// A JSON value raised as a request's failure: an error map built here, or the decoded body of a
-/// failing answer, whatever its JSON type.
-class JsonFailure : public std::runtime_error {
+/// Why a request failed: what kind of failure it was, and one sentence that a person at the
+/// terminal can read.
+struct Failure {
+    Q_GADGET
+
 public:
-    explicit JsonFailure(Json value);
-    /// `value` raised with `description` as its text, for a value that holds nothing to show.
-    JsonFailure(Json value, const std::string &description);
+    enum class Kind {
+        Unregistered, ///< no device code is stored, or the server does not know this terminal
+        Unreachable,  ///< no answer came: the connection, the wait or the secure handshake failed
+        Refused,      ///< the server answered with a failure
+        NotFound,     ///< what was asked for is not there
+        Unusable,     ///< an answer the client cannot use: unreadable, too large, redirected, incomplete
+    };
+    Q_ENUM(Kind)
 
-    [[nodiscard]] const Json &value() const { return m_value; }
+    Kind kind = Kind::Unusable;
+    QString message;
+
+    friend bool operator==(const Failure &, const Failure &) = default;
+};
+
+/// A failure raised by a request, carried to the controller that shows it.
+class RaisedFailure : public std::runtime_error {
+public:
+    explicit RaisedFailure(Failure failure);
+
+    [[nodiscard]] const Failure &failure() const { return m_failure; }
 
 private:
-    Json m_value;
+    Failure m_failure;
 };
 
-/// A bare text raised as a failure (the device requests); the screens show it as it is.
-class TextFailure : public std::runtime_error {
-public:
-    explicit TextFailure(const QString &text);
-
-    [[nodiscard]] QString text() const { return QString::fromStdString(what()); }
-};
-
-/// The error map {"message": text}, with no other member.
-[[nodiscard]] Json errorMap(const QString &message);
-
-/// Raises the error map {"message": text}.
-[[noreturn]] void raiseErrorMap(const QString &message);
+/// Raises the failure of `kind` with `message`.
+[[noreturn]] void raiseFailure(Failure::Kind kind, const QString &message);
 
 /// The failure of an employee request made while no device code is stored.
 [[nodiscard]] std::exception_ptr unregisteredDevice();
 
-/// Raises the decoded body of a failing answer as it is; a null body, or an object whose "message"
-/// is null, raises a described failure naming the status instead, and any other body that is not
-/// an object is raised with a described text.
-[[noreturn]] void raiseFailingBody(Json body, int status);
+/// Raises the decoded body of a failing answer: its "message" when it is text, that member's JSON
+/// form when it is anything else, a sentence when it is missing; a body that is not an object, or
+/// whose "message" is null, names the status instead.
+[[noreturn]] void raiseFailingBody(const Json &body, int status);
 
-/// The controllers' failure rule: a raised JSON object passes unchanged; anything else becomes
-/// {"message": its description}.
-[[nodiscard]] Json errorMapOf(const std::exception_ptr &failure);
-
-/// The "message" of an error map as text to show: the text itself, otherwise its JSON form, or a
-/// plain sentence when there is none.
-[[nodiscard]] QString messageOf(const Json &errorMap);
+/// Any failure as one typed value: a raised failure as it is, anything else as an unusable answer
+/// with its description.
+[[nodiscard]] Failure failureOf(const std::exception_ptr &failure);
 
 /// A readable description of any failure.
 [[nodiscard]] QString describe(const std::exception_ptr &failure);
 
-/// A description of any failure fit for the log: what the server sent is left out, since a server
-/// may echo what it was given.
+/// A description of any failure fit for the log: what the server said in a refusal is left out,
+/// since a server may echo what it was given.
 [[nodiscard]] QString describeForLog(const std::exception_ptr &failure);

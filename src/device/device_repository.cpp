@@ -8,10 +8,15 @@
 
 namespace {
 
+Failure notRegistered()
+{
+    return {.kind = Failure::Kind::Unregistered, .message = QStringLiteral("This device is not registered.")};
+}
+
 ApiRequest deviceRequest(const char *path)
 {
     return {"GET", QString::fromLatin1(path), HeaderSet::Device, std::nullopt,
-            std::make_exception_ptr(TextFailure(DeviceRepository::notRegistered()))};
+            std::make_exception_ptr(RaisedFailure(notRegistered()))};
 }
 
 } // namespace
@@ -48,16 +53,16 @@ QCoro::Task<std::optional<QString>> DeviceRepository::checkRegistration() const
     ApiRequest request = deviceRequest("/api/device-info");
     const ApiAnswer answer = co_await m_client->send(std::move(request));
     if (answer.status == 404)
-        throw TextFailure(DeviceRepository::notRegistered());
+        throw RaisedFailure(notRegistered());
     const Json body = answer.json();
     if (answer.status != 200) {
         if (!body.is_object() || !body.contains("message") || body.at("message").is_null())
             throw std::runtime_error("The server refused the registration check (status " +
                                      std::to_string(answer.status) + ") without a message.");
         const Json &message = body.at("message");
-        if (message.is_string())
-            throw TextFailure(QString::fromStdString(message.get<std::string>()));
-        throw JsonFailure(message);
+        raiseFailure(Failure::Kind::Refused, message.is_string()
+                                                 ? QString::fromStdString(message.get<std::string>())
+                                                 : json::dump(message));
     }
     if (!body.is_object())
         throw std::runtime_error(std::string("The registration answer is not an object but ") +
@@ -70,10 +75,10 @@ QCoro::Task<QString> DeviceRepository::getDeviceLogoUrl() const
     ApiRequest request = deviceRequest("/api/device-logo");
     const ApiAnswer answer = co_await m_client->send(std::move(request));
     if (answer.status == 404)
-        throw TextFailure(DeviceRepository::notRegistered());
+        throw RaisedFailure(notRegistered());
     const Json body = answer.json();
     if (answer.status != 200)
-        throw TextFailure(QStringLiteral("Not found"));
+        raiseFailure(Failure::Kind::NotFound, QStringLiteral("Not found"));
     if (!body.is_object() || !body.contains("image_url") || !body.at("image_url").is_string())
         throw std::runtime_error("The logo answer holds no \"image_url\" text.");
     co_return QString::fromStdString(body.at("image_url").get<std::string>());

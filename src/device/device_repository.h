@@ -10,14 +10,11 @@ class ApiClient;
 #include <optional>
 
 /// The terminal's device code and the two requests that concern the terminal itself. Both
-/// requests fail with a bare text (TextFailure) where the server says the device is unknown.
+/// requests fail as unregistered where no device code is stored or the server does not know it.
 class DeviceRepository {
 public:
     /// Sends its requests through `client`, which must outlive it.
     explicit DeviceRepository(ApiClient &client);
-
-    /// The failure's text when the server does not know this terminal.
-    [[nodiscard]] static QString notRegistered() { return QStringLiteral("This device is not registered."); }
 
     /// The stored device code, or nothing.
     [[nodiscard]] QCoro::Task<std::optional<QString>> getUlid() const;

@@ -1,35 +1,20 @@
 #include "leave/leave_controller.h"
 
-#include "core/display_text.h"
-#include "core/failure.h"
-
-bool LeaveController::State::operator==(const State &other) const
-{
-    return status == other.status && requests == other.requests && json::sameContent(error, other.error);
-}
-
 LeaveController::LeaveController(LeaveRequestRepository repository, QObject *parent)
     : Controller(parent)
     , m_repository(std::move(repository))
 {
 }
 
-QString LeaveController::errorMessage() const
-{
-    return status() == Status::Error ? displayText::bounded(messageOf(errorMap())) : QString();
-}
-
 void LeaveController::loadLeaveRequests()
 {
-    setState({.status = Status::Loading});
+    show(Status::Loading);
     whenNewest(
         m_loads, m_repository.getLeaveRequests(),
         [this](QList<std::shared_ptr<const LeaveRequest>> requests) {
-            setState({.status = Status::Loaded, .requests = std::move(requests)});
+            show(Status::Loaded, std::move(requests));
         },
-        [this](const std::exception_ptr &failure) {
-            setState({.status = Status::Error, .error = errorMapOf(failure)});
-        });
+        [this](const Failure &failure) { fail(failure); });
 }
 
 void LeaveController::apply(const LeaveApplyForm *form)
@@ -40,33 +25,44 @@ void LeaveController::apply(const LeaveApplyForm *form)
 void LeaveController::applyLeave(const QDateTime &fromDate, const QDateTime &toDate, bool isFromDateHalfDay,
                                  bool isToDateHalfDay, const QString &remark)
 {
-    setState({.status = Status::Applying});
+    show(Status::Applying);
     // The server's answer is not used, and the list is not reloaded.
     whenDone(
         m_repository.applyLeave(fromDate, toDate, isFromDateHalfDay, isToDateHalfDay, remark),
         [this] {
-            setState({.status = Status::Applied});
+            show(Status::Applied);
             emit applied();
         },
-        [this](const std::exception_ptr &failure) {
-            Json error = errorMapOf(failure);
-            const QString message = displayText::bounded(messageOf(error));
-            setState({.status = Status::Error, .error = std::move(error)});
+        [this](const Failure &failure) {
+            fail(failure);
             // The form hears its own outcome even when an equal failure is already shown.
-            emit applicationFailed(message);
+            emit applicationFailed(errorMessage());
         });
 }
 
-void LeaveController::reset()
+void LeaveController::clear()
 {
-    forgetRequests();
-    setState({});
+    show(Status::Initial);
 }
 
-void LeaveController::setState(State next)
+void LeaveController::show(Status status, QList<std::shared_ptr<const LeaveRequest>> requests)
 {
-    if (!m_state.set(std::move(next)))
+    m_requests.setRequests(requests);
+    setFailure(std::nullopt);
+    setStatus(status);
+}
+
+void LeaveController::fail(const Failure &failure)
+{
+    m_requests.setRequests({});
+    setFailure(failure);
+    setStatus(Status::Error);
+}
+
+void LeaveController::setStatus(Status status)
+{
+    if (status == m_status)
         return;
-    m_requests.setRequests(m_state->requests);
-    emit statusChanged(status());
+    m_status = status;
+    emit statusChanged(status);
 }

@@ -4,6 +4,9 @@
 
 void LeaveRequestModel::setRequests(QList<std::shared_ptr<const LeaveRequest>> requests)
 {
+    // The same list (the same records) is not shown again.
+    if (requests == m_requests)
+        return;
     beginResetModel();
     m_requests = std::move(requests);
     endResetModel();

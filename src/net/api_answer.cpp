@@ -70,9 +70,9 @@ Json ApiAnswer::json() const
 Json successBody(const ApiAnswer &answer, int success, const QString &notFound)
 {
     if (answer.status == 404)
-        raiseErrorMap(notFound);
+        raiseFailure(Failure::Kind::NotFound, notFound);
     Json decoded = answer.json();
     if (answer.status != success)
-        raiseFailingBody(std::move(decoded), answer.status);
+        raiseFailingBody(decoded, answer.status);
     return decoded;
 }

@@ -20,7 +20,7 @@ struct ApiAnswer {
     [[nodiscard]] Json json() const;
 };
 
-/// The decoded body of an employee request's answer with the `success` status. A 404 raises the
-/// error map {"message": notFound} without reading the body; any other status raises the decoded
-/// body (a null body, which carries nothing to show, a described failure instead).
+/// The decoded body of an employee request's answer with the `success` status. A 404 raises a
+/// not-found failure saying `notFound` without reading the body; any other status raises the
+/// decoded body as a refusal.
 [[nodiscard]] Json successBody(const ApiAnswer &answer, int success, const QString &notFound);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QString>
 
-#include <stdexcept>
-
 /// A request that got no usable answer from the server: the connection, the wait or the answer
-/// itself failed. Its text is a sentence a person at the terminal can read.
-class ApiFailure : public std::runtime_error {
+/// itself failed. Its text is a sentence a person at the terminal can read; as a failure it is
+/// unreachable (no connection, no answer in time, no secure connection) or unusable (the rest).
+class ApiFailure : public RaisedFailure {
 public:
     enum class Kind {
         Unreachable,    ///< no connection: refused, no route, name not found

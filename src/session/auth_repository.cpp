@@ -19,7 +19,7 @@ QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
     const Json decoded = answer.json();
     if (answer.status != 200) {
         if (decoded.is_null())
-            raiseErrorMap(QStringLiteral("Login failed! Please try again."));
+            raiseFailure(Failure::Kind::Refused, QStringLiteral("Login failed! Please try again."));
         raiseFailingBody(decoded, answer.status);
     }
     if (!decoded.is_object() || !decoded.contains("access_token") || !decoded.at("access_token").is_string())

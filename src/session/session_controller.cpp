@@ -26,21 +26,11 @@ QString textOf(const std::optional<QString> &text)
 
 } // namespace
 
-bool SessionController::State::operator==(const State &other) const
-{
-    return status == other.status && employee == other.employee && json::sameContent(error, other.error);
-}
-
 SessionController::SessionController(ApiClient &client, QObject *parent)
     : Controller(parent)
     , m_authRepository(client)
     , m_employeeRepository(client)
 {
-}
-
-QString SessionController::errorMessage() const
-{
-    return status() == Status::Error ? displayText::bounded(messageOf(errorMap())) : QString();
 }
 
 QString SessionController::employeeName() const
@@ -65,46 +55,66 @@ bool SessionController::checkedIn() const
 
 void SessionController::login(const QString &code, const QString &pin)
 {
-    setState({.status = Status::Loading});
+    show(Status::Loading);
     whenDone(
         m_authRepository.login(code, pin),
         [this](Employee employee) {
-            if (setState({.status = Status::LoggedIn,
-                          .employee = std::make_shared<const Employee>(std::move(employee))}))
-                emit loggedIn();
+            show(Status::LoggedIn, std::make_shared<const Employee>(std::move(employee)));
+            emit loggedIn();
         },
-        [this](const std::exception_ptr &failure) { fail(failure); });
+        [this](const Failure &failure) { fail(failure); });
 }
 
 void SessionController::logout()
 {
-    setState({.status = Status::Loading});
+    show(Status::Loading);
     whenDone(
-        m_authRepository.logout(), [this] { setState({.status = Status::LoggedOut}); },
-        [this](const std::exception_ptr &failure) { fail(failure); });
+        m_authRepository.logout(), [this] { show(Status::LoggedOut); },
+        [this](const Failure &failure) { fail(failure); });
 }
 
 void SessionController::markAttendance()
 {
-    setState({.status = Status::MarkingAttendance});
+    show(Status::MarkingAttendance);
     whenDone(
-        markThenLogout(m_employeeRepository, m_authRepository),
-        [this] { setState({.status = Status::AttendanceMarked}); },
-        [this](const std::exception_ptr &failure) { fail(failure); });
+        markThenLogout(m_employeeRepository, m_authRepository), [this] { show(Status::AttendanceMarked); },
+        [this](const Failure &failure) { fail(failure); });
 }
 
-bool SessionController::setState(State next)
+void SessionController::clear()
 {
-    if (!m_state.set(std::move(next)))
-        return false;
-    m_todayAttendance.setEntries(employee() ? employee()->attendance() : QList<Attendance>());
-    emit statusChanged(status());
-    return true;
+    show(Status::Initial);
 }
 
-void SessionController::fail(const std::exception_ptr &failure)
+void SessionController::show(Status status, std::shared_ptr<const Employee> employee)
 {
-    // A failure equal to the one shown is not announced again.
-    if (setState({.status = Status::Error, .error = errorMapOf(failure)}))
+    setEmployee(std::move(employee));
+    setFailure(std::nullopt);
+    setStatus(status);
+}
+
+void SessionController::fail(const Failure &failure)
+{
+    setEmployee(nullptr);
+    const bool told = setFailure(failure);
+    setStatus(Status::Error);
+    if (told)
         emit failed(errorMessage());
+}
+
+void SessionController::setStatus(Status status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged(status);
+}
+
+void SessionController::setEmployee(std::shared_ptr<const Employee> employee)
+{
+    if (employee == m_employee)
+        return;
+    m_employee = std::move(employee);
+    m_todayAttendance.setEntries(m_employee ? m_employee->attendance() : QList<Attendance>());
+    emit employeeChanged();
 }

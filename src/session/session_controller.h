@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/controller.h"
-#include "core/current_state.h"
-#include "core/json.h"
 #include "records/employee.h"
 #include "session/auth_repository.h"
 #include "session/employee_repository.h"
@@ -20,14 +18,12 @@ class SessionController : public Controller {
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the session")
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-    /// The failure's message while the status is Error, otherwise empty.
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
     /// The logged-in employee's details; empty texts when absent or logged out.
-    Q_PROPERTY(QString employeeName READ employeeName NOTIFY statusChanged)
-    Q_PROPERTY(QString employeeCode READ employeeCode NOTIFY statusChanged)
-    Q_PROPERTY(QString employeeDesignation READ employeeDesignation NOTIFY statusChanged)
+    Q_PROPERTY(QString employeeName READ employeeName NOTIFY employeeChanged)
+    Q_PROPERTY(QString employeeCode READ employeeCode NOTIFY employeeChanged)
+    Q_PROPERTY(QString employeeDesignation READ employeeDesignation NOTIFY employeeChanged)
     /// Whether the logged-in employee has an open check-in.
-    Q_PROPERTY(bool checkedIn READ checkedIn NOTIFY statusChanged)
+    Q_PROPERTY(bool checkedIn READ checkedIn NOTIFY employeeChanged)
     /// The logged-in employee's attendance of today, from the login answer; empty when logged out.
     Q_PROPERTY(TodayAttendance *todayAttendance READ todayAttendance CONSTANT)
 
@@ -46,13 +42,10 @@ public:
     /// Sends its requests through `client`, which must outlive it.
     explicit SessionController(ApiClient &client, QObject *parent = nullptr);
 
-    [[nodiscard]] Status status() const { return m_state->status; }
-    [[nodiscard]] bool isLoggedIn() const { return status() == Status::LoggedIn; }
-    [[nodiscard]] QString errorMessage() const;
-    /// The failure as the server or the client described it, while the status is Error.
-    [[nodiscard]] const Json &errorMap() const { return m_state->error; }
+    [[nodiscard]] Status status() const { return m_status; }
+    [[nodiscard]] bool isLoggedIn() const { return m_status == Status::LoggedIn; }
     /// The logged-in employee's record; null unless logged in.
-    [[nodiscard]] const std::shared_ptr<const Employee> &employee() const { return m_state->employee; }
+    [[nodiscard]] const std::shared_ptr<const Employee> &employee() const { return m_employee; }
 
     [[nodiscard]] QString employeeName() const;
     [[nodiscard]] QString employeeCode() const;
@@ -66,27 +59,28 @@ public:
     Q_INVOKABLE void markAttendance();
 
 signals:
-    /// Emitted once for every new status, in order.
     void statusChanged(SessionController::Status status);
+    /// Another employee record is shown: a login loaded one, or the session ended.
+    void employeeChanged();
     /// A login succeeded.
     void loggedIn();
-    /// A login, logout or attendance mark failed with `message`.
+    /// A login, logout or attendance mark failed with `message`; a failure equal to the one shown
+    /// is not told again.
     void failed(const QString &message);
 
-private:
-    struct State {
-        Status status = Status::Initial;
-        std::shared_ptr<const Employee> employee{}; ///< while logged in; compared by identity
-        Json error{};                               ///< while in error; compared by content
-        bool operator==(const State &other) const;
-    };
+protected:
+    void clear() override;
 
-    /// Takes `next` and announces it; false when it equals the current state and was dropped.
-    bool setState(State next);
-    void fail(const std::exception_ptr &failure);
+private:
+    /// Moves to `status` with `employee` shown and no failure.
+    void show(Status status, std::shared_ptr<const Employee> employee = {});
+    void fail(const Failure &failure);
+    void setStatus(Status status);
+    void setEmployee(std::shared_ptr<const Employee> employee);
 
     AuthRepository m_authRepository;
     EmployeeRepository m_employeeRepository;
-    CurrentState<State> m_state{State{}};
+    Status m_status = Status::Initial;
+    std::shared_ptr<const Employee> m_employee;
     TodayAttendance m_todayAttendance;
 };

@@ -158,15 +158,16 @@ bool checkTerminal(const TerminalOptions &options, const QString &settingLocatio
             report.fail("server", QStringLiteral("%1: %2").arg(options.server.value,
                                                                QString::fromUtf8(failure.what())));
         }
-    } catch (const TextFailure &refused) {
-        if (refused.text() != DeviceRepository::notRegistered()) {
+    } catch (const RaisedFailure &refused) {
+        const Failure &failure = refused.failure();
+        if (failure.kind != Failure::Kind::Unregistered) {
             report.fail("server", QStringLiteral("%1 refused the registration check: %2")
-                                      .arg(options.server.value, refused.text()));
+                                      .arg(options.server.value, failure.message));
             return false;
         }
         report.pass("server", QStringLiteral("%1 answers").arg(options.server.value));
         report.fail("registration", QStringLiteral("%1 Register device code %2 on the admin page of %3.")
-                                        .arg(refused.text(), code, options.server.value));
+                                        .arg(failure.message, code, options.server.value));
     } catch (...) {
         report.fail("server", QStringLiteral("%1 answered the registration check with a failure: %2")
                                   .arg(options.server.value, describe(std::current_exception())));

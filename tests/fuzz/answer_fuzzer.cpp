@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (...) {
         // The controllers' failure rule takes whatever was raised.
         const std::exception_ptr failure = std::current_exception();
-        (void)messageOf(errorMapOf(failure));
+        (void)failureOf(failure);
         (void)describeForLog(failure);
     }
     return 0;

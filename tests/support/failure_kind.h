@@ -2,21 +2,21 @@
 
 #include "core/failure.h"
 
+#include <QMetaEnum>
 #include <QString>
 
 #include <exception>
 
 namespace test {
 
-/// How a failure presents itself: "json:<compact JSON>", "text:<text>" or "other" for any other failure.
+/// How a failure presents itself: "<kind>:<message>" for a raised failure, "other" for any other.
 inline QString failureKind(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const JsonFailure &raised) {
-        return QStringLiteral("json:") + QString::fromStdString(raised.value().dump());
-    } catch (const TextFailure &raised) {
-        return QStringLiteral("text:") + raised.text();
+    } catch (const RaisedFailure &raised) {
+        const char *kind = QMetaEnum::fromType<Failure::Kind>().valueToKey(int(raised.failure().kind));
+        return QString::fromLatin1(kind) + u':' + raised.failure().message;
     } catch (...) {
         return QStringLiteral("other");
     }

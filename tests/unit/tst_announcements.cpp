@@ -53,11 +53,12 @@ private slots:
         QTest::newRow("updated_at null")
             << 200 << QByteArray::fromStdString(answerWith({notice("A", "null")})) << "other";
         QTest::newRow("no array") << 200 << QByteArray(R"({"announcements":{}})") << "other";
-        QTest::newRow("404 with HTML")
-            << 404 << QByteArray("<html>") << R"(json:{"message":"No announcement."})";
-        QTest::newRow("500 object, all members") << 500 << QByteArray(R"({"message":"down","retry":true})")
-                                                 << R"(json:{"message":"down","retry":true})";
-        QTest::newRow("500 not JSON") << 500 << QByteArray("<html>") << "other";
+        QTest::newRow("404 with HTML") << 404 << QByteArray("<html>") << "NotFound:No announcement.";
+        QTest::newRow("500 object, all members")
+            << 500 << QByteArray(R"({"message":"down","retry":true})") << "Refused:down";
+        QTest::newRow("500 not JSON")
+            << 500 << QByteArray("<html>")
+            << "Unusable:The server sent an answer that could not be read (status 500).";
     }
     void fetchAnswers()
     {

@@ -127,10 +127,10 @@ private slots:
         QTest::newRow("201 array") << 201 << QByteArray("[]") << "success";
         QTest::newRow("200 object") << 200 << QByteArray(R"({"ok":true})") << "success";
         QTest::newRow("204") << 204 << QByteArray() << "success";
-        QTest::newRow("404") << 404 << QByteArray("<html>") << R"(json:{"message":"Resource not found"})";
-        QTest::newRow("422") << 422 << QByteArray(R"({"message":"Too long"})")
-                             << R"(json:{"message":"Too long"})";
-        QTest::newRow("500 null") << 500 << QByteArray("null") << "other";
+        QTest::newRow("404") << 404 << QByteArray("<html>") << "NotFound:Resource not found";
+        QTest::newRow("422") << 422 << QByteArray(R"({"message":"Too long"})") << "Refused:Too long";
+        QTest::newRow("500 null") << 500 << QByteArray("null")
+                                  << "Refused:The server answered with status 500 and no details.";
     }
     void applicationAnswers()
     {
@@ -162,9 +162,8 @@ private slots:
         QTest::newRow("no data") << 200 << QByteArray(R"({"leave_requests":{}})") << "other";
         QTest::newRow("data not an array")
             << 200 << QByteArray(R"({"leave_requests":{"data":{}}})") << "other";
-        QTest::newRow("404") << 404 << QByteArray() << R"(json:{"message":"No leave request found."})";
-        QTest::newRow("500 object") << 500 << QByteArray(R"({"message":"down"})")
-                                    << R"(json:{"message":"down"})";
+        QTest::newRow("404") << 404 << QByteArray() << "NotFound:No leave request found.";
+        QTest::newRow("500 object") << 500 << QByteArray(R"({"message":"down"})") << "Refused:down";
     }
     void listAnswers()
     {
@@ -184,7 +183,7 @@ private slots:
     void noDeviceCodeSendsNothing()
     {
         const LeaveRequestRepository repository(*m_api);
-        const QString unregistered = QStringLiteral(R"(json:{"message":"Please register this device."})");
+        const QString unregistered = QStringLiteral("Unregistered:Please register this device.");
         QCOMPARE(outcomeOf([&] { (void)await(repository.getLeaveRequests()); }), unregistered);
         QCOMPARE(outcomeOf([&] {
                      (void)await(
@@ -255,18 +254,22 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<Failure::Kind>("kind");
         QTest::newRow("422 object") << 422 << QByteArray(R"({"message":"Overlaps","field":"from_date"})")
-                                    << "Overlaps";
-        QTest::newRow("422 without a message") << 422 << QByteArray(R"({"note":"queued"})")
-                                               << "The server refused the request without saying why.";
+                                    << "Overlaps" << Failure::Kind::Refused;
+        QTest::newRow("422 without a message")
+            << 422 << QByteArray(R"({"note":"queued"})")
+            << "The server refused the request without saying why." << Failure::Kind::Refused;
         QTest::newRow("array body") << 500 << QByteArray("[1]")
-                                    << "The server answered with status 500 and no details.";
+                                    << "The server answered with status 500 and no details."
+                                    << Failure::Kind::Refused;
     }
     void controllerFailures()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
+        QFETCH(Failure::Kind, kind);
         storeDeviceCode();
         m_server->answer("POST", "/api/employee/apply-leave", {status, body.toStdString()});
         LeaveController leave{LeaveRequestRepository(*m_api)};
@@ -278,8 +281,7 @@ private slots:
         QCOMPARE(leave.errorMessage(), message);
         QCOMPARE(applicationFailures.count(), 1);
         QCOMPARE(applicationFailures.at(0).at(0), message);
-        if (status != 500)
-            QCOMPARE(leave.errorMap().dump(), body.toStdString());
+        QCOMPARE(leave.failure(), (Failure{.kind = kind, .message = message}));
     }
 };
 

@@ -81,9 +81,9 @@ private slots:
     {
         QTest::addColumn<int>("function");
         QTest::addColumn<QString>("expected");
-        const QString unregistered = QStringLiteral(R"(json:{"message":"Please register this device."})");
-        QTest::newRow("checkRegistration") << 0 << "text:This device is not registered.";
-        QTest::newRow("getDeviceLogoUrl") << 1 << "text:This device is not registered.";
+        const QString unregistered = QStringLiteral("Unregistered:Please register this device.");
+        QTest::newRow("checkRegistration") << 0 << "Unregistered:This device is not registered.";
+        QTest::newRow("getDeviceLogoUrl") << 1 << "Unregistered:This device is not registered.";
         QTest::newRow("login") << 2 << unregistered;
         // The session still ends on the terminal; then the failure is told.
         QTest::newRow("logout") << 3 << unregistered;
@@ -151,16 +151,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("tokenStored");
         QTest::newRow("401 with the server's object")
-            << 401 << QByteArray(R"({"message":"Wrong PIN","code":7})")
-            << R"(json:{"message":"Wrong PIN","code":7})" << false;
+            << 401 << QByteArray(R"({"message":"Wrong PIN","code":7})") << "Refused:Wrong PIN" << false;
         QTest::newRow("404 is like any other status")
-            << 404 << QByteArray(R"({"message":"No such employee"})")
-            << R"(json:{"message":"No such employee"})" << false;
+            << 404 << QByteArray(R"({"message":"No such employee"})") << "Refused:No such employee" << false;
         QTest::newRow("500 with null")
-            << 500 << QByteArray("null") << R"(json:{"message":"Login failed! Please try again."})" << false;
-        QTest::newRow("500 with a JSON array raised as it is")
-            << 500 << QByteArray("[1]") << "json:[1]" << false;
-        QTest::newRow("500 with an HTML page") << 500 << QByteArray("<html>down</html>") << "other" << false;
+            << 500 << QByteArray("null") << "Refused:Login failed! Please try again." << false;
+        QTest::newRow("500 with a JSON array: the status named")
+            << 500 << QByteArray("[1]") << "Refused:The server answered with status 500 and no details."
+            << false;
+        QTest::newRow("500 with an HTML page")
+            << 500 << QByteArray("<html>down</html>")
+            << "Unusable:The server sent an answer that could not be read (status 500)." << false;
         QTest::newRow("200 without a token") << 200 << QByteArray(R"({"employee":{}})") << "other" << false;
         // The record is checked before anything is stored: a failed login stores nothing.
         QTest::newRow("200 without an employee: nothing stored")
@@ -235,10 +236,11 @@ private slots:
         QTest::newRow("200 object") << 200 << QByteArray(R"({"status":"checked_in"})") << "success";
         QTest::newRow("200 array") << 200 << QByteArray("[]") << "other";
         QTest::newRow("404, body not even JSON")
-            << 404 << QByteArray("<html>") << R"(json:{"message":"Employee not found"})";
+            << 404 << QByteArray("<html>") << "NotFound:Employee not found";
         QTest::newRow("422 with the server's object")
-            << 422 << QByteArray(R"({"message":"Already marked"})") << R"(json:{"message":"Already marked"})";
-        QTest::newRow("500 with null") << 500 << QByteArray("null") << "other";
+            << 422 << QByteArray(R"({"message":"Already marked"})") << "Refused:Already marked";
+        QTest::newRow("500 with null")
+            << 500 << QByteArray("null") << "Refused:The server answered with status 500 and no details.";
     }
     void markAttendanceAnswers()
     {
@@ -262,13 +264,16 @@ private slots:
             << 200 << QByteArray(R"({"message":"Registered as Front desk"})") << "Registered as Front desk";
         QTest::newRow("200 without a message") << 200 << QByteArray(R"({"name":"x"})") << "<absent>";
         QTest::newRow("200, message not text") << 200 << QByteArray(R"({"message":5})") << "other";
-        QTest::newRow("404") << 404 << QByteArray("whatever") << "text:This device is not registered.";
+        QTest::newRow("404") << 404 << QByteArray("whatever")
+                             << "Unregistered:This device is not registered.";
         QTest::newRow("500 with a message")
-            << 500 << QByteArray(R"({"message":"Server down"})") << "text:Server down";
+            << 500 << QByteArray(R"({"message":"Server down"})") << "Refused:Server down";
         QTest::newRow("500 without a message") << 500 << QByteArray(R"({"error":"x"})") << "other";
         // Shown as the sentence about a missing message, never as "null".
         QTest::newRow("500, message null") << 500 << QByteArray(R"({"message":null})") << "other";
-        QTest::newRow("500, not JSON") << 500 << QByteArray("<html>") << "other";
+        QTest::newRow("500, not JSON")
+            << 500 << QByteArray("<html>")
+            << "Unusable:The server sent an answer that could not be read (status 500).";
     }
     void checkRegistrationAnswers()
     {
@@ -295,9 +300,11 @@ private slots:
         QTest::newRow("200") << 200 << QByteArray("{\"image_url\":\"https://hr.example/logo.png\"}")
                              << "https://hr.example/logo.png";
         QTest::newRow("200 without a URL") << 200 << QByteArray(R"({})") << "other";
-        QTest::newRow("404") << 404 << QByteArray("") << "text:This device is not registered.";
-        QTest::newRow("500 with JSON") << 500 << QByteArray(R"({"message":"x"})") << "text:Not found";
-        QTest::newRow("500, not JSON") << 500 << QByteArray("<html>") << "other";
+        QTest::newRow("404") << 404 << QByteArray("") << "Unregistered:This device is not registered.";
+        QTest::newRow("500 with JSON") << 500 << QByteArray(R"({"message":"x"})") << "NotFound:Not found";
+        QTest::newRow("500, not JSON")
+            << 500 << QByteArray("<html>")
+            << "Unusable:The server sent an answer that could not be read (status 500).";
     }
     void logoUrlAnswers()
     {

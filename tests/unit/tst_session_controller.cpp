@@ -78,18 +78,22 @@ private slots:
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("no device code")
-            << false << true << 200 << QByteArray() << R"({"message":"Please register this device."})";
-        QTest::newRow("the server's object, unchanged")
+        QTest::addColumn<Failure::Kind>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no device code") << false << true << 200 << QByteArray() << Failure::Kind::Unregistered
+                                        << "Please register this device.";
+        QTest::newRow("the server's message")
             << true << true << 401 << QByteArray(R"({"message":"Wrong PIN","attempts":2})")
-            << R"({"message":"Wrong PIN","attempts":2})";
+            << Failure::Kind::Refused << "Wrong PIN";
         QTest::newRow("array body: described")
-            << true << true << 500 << QByteArray("[1,2]")
-            << R"({"message":"The server answered with status 500 and no details."})";
+            << true << true << 500 << QByteArray("[1,2]") << Failure::Kind::Refused
+            << "The server answered with status 500 and no details.";
         QTest::newRow("unreachable: the connection failure")
-            << true << false << 0 << QByteArray()
-            << R"({"message":"Cannot reach the server. Check the network and try again."})";
+            << true << false << 0 << QByteArray() << Failure::Kind::Unreachable
+            << "Cannot reach the server. Check the network and try again.";
+        QTest::newRow("an answer without a token")
+            << true << true << 200 << QByteArray(R"({"employee":{}})") << Failure::Kind::Unusable
+            << "The login answer holds no \"access_token\" text.";
     }
     void failuresBecomeErrors()
     {
@@ -97,7 +101,8 @@ private slots:
         QFETCH(bool, reachable);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(QString, error);
+        QFETCH(Failure::Kind, kind);
+        QFETCH(QString, message);
         if (registered)
             storeDeviceCode();
         m_server->answer("POST", "/api/login", {status, body.toStdString()});
@@ -108,7 +113,8 @@ private slots:
         session.login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(spy.count(), 2);
         QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Error"}));
-        QCOMPARE(QString::fromStdString(session.errorMap().dump()), error);
+        QCOMPARE(session.failure(), (Failure{.kind = kind, .message = message}));
+        QCOMPARE(session.errorMessage(), message);
         QVERIFY(!session.isLoggedIn());
     }
 
@@ -217,11 +223,14 @@ private slots:
         m_server->answer("POST", "/api/login", {200, loginAnswer});
         SessionController session{*m_api};
         QSignalSpy spy(&session, &SessionController::statusChanged);
+        QSignalSpy records(&session, &SessionController::employeeChanged);
+        QSignalSpy logins(&session, &SessionController::loggedIn);
         session.login(QStringLiteral("E1"), QStringLiteral("1"));
         session.login(QStringLiteral("E1"), QStringLiteral("1"));
-        // Two records are two different objects, so both loaded states are emitted.
-        QTRY_COMPARE(spy.count(), 3);
-        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "LoggedIn", "LoggedIn"}));
+        // Each login's record is shown and told, in one logged-in status.
+        QTRY_COMPARE(logins.count(), 2);
+        QCOMPARE(records.count(), 2);
+        QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "LoggedIn"}));
     }
 };
 
