@@ -6,10 +6,13 @@
 #include "settings/site_settings.h"
 #include "settings/terminal_check.h"
 #include "settings/terminal_options.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,8 @@ int main(int argc, char *argv[])
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
     const QGuiApplication application(argc, argv);
     commandLine.process(application);
+    QTranslator translator;
+    installTranslation(translator, QLocale::system());
     // A refused setting stops the terminal with its reason on the screen: falling back to another
     // server would send the next person's PIN where the site did not mean it to go.
     if (!site.problem.isEmpty()) {

@@ -49,7 +49,7 @@ Item {
                 rightPadding: 24
                 text: announcementCard.title
                 Accessible.name: text
-                Accessible.description: announcementCard.open ? "Expanded" : "Collapsed"
+                Accessible.description: announcementCard.open ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: announcementCard.toggled()
 
                 contentItem: RowLayout {

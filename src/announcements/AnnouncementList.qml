@@ -28,7 +28,7 @@ ListView {
     model: announcements
     ScrollBar.vertical: ScrollBar {}
     Accessible.role: Accessible.List
-    Accessible.name: "Announcements"
+    Accessible.name: qsTr("Announcements")
 
     delegate: AnnouncementCard {
         required property int index

@@ -41,7 +41,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         textStyle: Theme.headlineLarge
-                        text: "Announcements"
+                        text: qsTr("Announcements")
                         Accessible.role: Accessible.Heading
                     }
 
@@ -87,7 +87,7 @@ Item {
             WaitingIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 10
-                text: "Please wait..."
+                text: qsTr("Please wait...")
             }
         }
     }

@@ -3,6 +3,8 @@
 #include "core/failure.h"
 #include "net/api_client.h"
 
+#include <QCoreApplication>
+
 AnnouncementRepository::AnnouncementRepository(ApiClient &client)
     : m_client(&client)
 {
@@ -13,7 +15,8 @@ QCoro::Task<QList<std::shared_ptr<const Announcement>>> AnnouncementRepository::
     ApiRequest request{"GET", QStringLiteral("/api/announcements"), HeaderSet::Employee, std::nullopt,
                        unregisteredDevice()};
     const ApiAnswer answer = co_await m_client->send(std::move(request));
-    Json decoded = successBody(answer, 200, QStringLiteral("No announcement."));
+    Json decoded =
+        successBody(answer, 200, QCoreApplication::translate("AnnouncementRepository", "No announcement."));
     json::requireObject(decoded, "The announcements answer");
     const auto announcements = decoded.find("announcements");
     if (announcements == decoded.end())

@@ -13,7 +13,7 @@ void AnnouncementsController::loadAnnouncements()
         m_loads, m_repository.fetch(),
         [this](QList<std::shared_ptr<const Announcement>> announcements) {
             if (announcements.isEmpty())
-                fail({.kind = Failure::Kind::NotFound, .message = QStringLiteral("No announcement.")});
+                fail({.kind = Failure::Kind::NotFound, .message = tr("No announcement.")});
             else
                 show(Status::Loaded, std::move(announcements));
         },

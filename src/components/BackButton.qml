@@ -14,7 +14,7 @@ PillButton {
                                       ? 0 : parent.height - y + 8
 
     objectName: "backButton"
-    text: "Back"
+    text: qsTr("Back")
     iconName: "arrow_back"
     textColor: Theme.onPrimaryContainer
     containerColor: Theme.primaryContainer

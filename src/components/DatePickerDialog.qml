@@ -53,7 +53,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
-    title: "Select date"
+    title: qsTr("Select date")
     Material.background: Theme.surfaceContainerHigh
 
     onAboutToShow: {
@@ -108,7 +108,7 @@ Dialog {
                 ThemedText {
                     textStyle: Theme.labelLarge
                     color: Theme.onSurfaceVariant
-                    text: "Select date"
+                    text: qsTr("Select date")
                 }
 
                 ThemedText {
@@ -145,7 +145,7 @@ Dialog {
                 MonthButton {
                     objectName: "datePickerPreviousMonth"
                     iconName: "chevron_left"
-                    text: "Previous month"
+                    text: qsTr("Previous month")
                     enabled: calendar.hasPreviousMonth
                     onClicked: calendar.showOtherMonth(-1)
                 }
@@ -153,7 +153,7 @@ Dialog {
                 MonthButton {
                     objectName: "datePickerNextMonth"
                     iconName: "chevron_right"
-                    text: "Next month"
+                    text: qsTr("Next month")
                     enabled: calendar.hasNextMonth
                     onClicked: calendar.showOtherMonth(1)
                 }
@@ -164,17 +164,17 @@ Dialog {
                 Layout.preferredHeight: 40
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
+                // Its order (weeks from Sunday, as the grid's); the names come in the terminal's language.
                 locale: Qt.locale("en_US") // qmllint disable type
                 padding: 0
                 spacing: 0
                 delegate: ThemedText {
-                    required property string narrowName
-                    required property string longName
+                    required property int index
 
                     horizontalAlignment: Text.AlignHCenter
                     textStyle: Theme.bodyLarge
-                    text: narrowName
-                    Accessible.name: longName
+                    text: calendar.weekdayInitials[index]
+                    Accessible.name: calendar.weekdayNames[index]
                 }
             }
 
@@ -239,13 +239,13 @@ Dialog {
 
                 AppTextButton {
                     objectName: "datePickerCancel"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     onClicked: picker.reject()
                 }
 
                 AppTextButton {
                     objectName: "datePickerOk"
-                    text: "OK"
+                    text: qsTr("OK")
                     enabled: calendar.hasSelection
                     onClicked: picker.confirm()
                 }

@@ -36,13 +36,13 @@ Item {
         ThemedText {
             anchors.verticalCenter: parent.verticalCenter
             textStyle: Theme.bodyMedium
-            text: "Powered by: Tarnwick"
+            text: qsTr("Powered by: Tarnwick")
         }
 
         AppTextButton {
             objectName: "footerDeviceInfoButton"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Device Info"
+            text: qsTr("Device Info")
             onClicked: footer.deviceInfoAsked()
         }
     }

@@ -4,6 +4,6 @@ import Pellum
 // The way back to the start; the message view that holds it tells its page.
 PrimaryButton {
     objectName: "goHomeButton"
-    text: "Go Home"
+    text: qsTr("Go Home")
     iconName: "home"
 }

@@ -64,6 +64,24 @@ QString CalendarMonthModel::headline() const
     return shown.isValid() ? formatted(shown, QStringLiteral("EEE, MMM d")) : QStringLiteral("\u2014");
 }
 
+QStringList CalendarMonthModel::weekdayNames()
+{
+    // 1 January 2023 was a Sunday.
+    const QDate sunday(2023, 1, 1);
+    QStringList names;
+    for (int day = 0; day < 7; ++day)
+        names << formatted(sunday.addDays(day), QStringLiteral("EEEE"));
+    return names;
+}
+
+QStringList CalendarMonthModel::weekdayInitials()
+{
+    QStringList initials = weekdayNames();
+    for (QString &name : initials)
+        name.truncate(1);
+    return initials;
+}
+
 QDate CalendarMonthModel::dateAt(int row) const
 {
     // Weeks start on Sunday, and the first row always holds a day of the month before.

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 /// What a date picker shows and where its keyboard cursor stands, for the days from `firstDate` to
@@ -27,6 +28,10 @@ class CalendarMonthModel : public QAbstractListModel {
     Q_PROPERTY(bool cursorOnSelection READ cursorOnSelection NOTIFY viewChanged)
     /// The selected day, else the day under the pointer, as "Wed, Mar 6"; a dash for neither.
     Q_PROPERTY(QString headline READ headline NOTIFY viewChanged)
+    /// The days of the week in the order of the grid's columns, from Sunday: their names, and the
+    /// initials that head the columns.
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
+    Q_PROPERTY(QStringList weekdayInitials READ weekdayInitials CONSTANT)
 
 public:
     enum Role {
@@ -56,6 +61,8 @@ public:
     [[nodiscard]] bool hasSelection() const { return m_selected.isValid(); }
     [[nodiscard]] bool cursorOnSelection() const { return hasSelection() && m_cursor == m_selected; }
     [[nodiscard]] QString headline() const;
+    [[nodiscard]] static QStringList weekdayNames();
+    [[nodiscard]] static QStringList weekdayInitials();
     /// The first day of the shown month.
     [[nodiscard]] QDate shownMonth() const { return m_shownMonth; }
     /// The day in `row` of the six weeks shown.

@@ -1,5 +1,7 @@
 #include "core/failure.h"
 
+#include <QCoreApplication>
+
 RaisedFailure::RaisedFailure(Failure failure)
     : std::runtime_error(failure.message.toStdString())
     , m_failure(std::move(failure))
@@ -13,8 +15,9 @@ void raiseFailure(Failure::Kind kind, const QString &message)
 
 std::exception_ptr unregisteredDevice()
 {
-    return std::make_exception_ptr(RaisedFailure(
-        {.kind = Failure::Kind::Unregistered, .message = QStringLiteral("Please register this device.")}));
+    return std::make_exception_ptr(
+        RaisedFailure({.kind = Failure::Kind::Unregistered,
+                       .message = QCoreApplication::translate("Failure", "Please register this device.")}));
 }
 
 void raiseFailingBody(const Json &body, int status)
@@ -22,11 +25,14 @@ void raiseFailingBody(const Json &body, int status)
     // A "message" of null says no more than a missing body.
     const auto message = body.is_object() ? body.find("message") : body.end();
     if (!body.is_object() || (message != body.end() && message->is_null()))
-        raiseFailure(Failure::Kind::Refused,
-                     QStringLiteral("The server answered with status %1 and no details.").arg(status));
+        raiseFailure(
+            Failure::Kind::Refused,
+            QCoreApplication::translate("Failure", "The server answered with status %1 and no details.")
+                .arg(status));
     if (message == body.end())
-        raiseFailure(Failure::Kind::Refused,
-                     QStringLiteral("The server refused the request without saying why."));
+        raiseFailure(
+            Failure::Kind::Refused,
+            QCoreApplication::translate("Failure", "The server refused the request without saying why."));
     raiseFailure(Failure::Kind::Refused, message->is_string()
                                              ? QString::fromStdString(message->get<std::string>())
                                              : json::dump(*message));

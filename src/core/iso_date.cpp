@@ -1,5 +1,6 @@
 #include "core/iso_date.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -40,21 +41,42 @@ QDateTime startOf(const QDate &date)
     return local.isValid() ? local : QDateTime(date, QTime(0, 0), Qt::UTC);
 }
 
-constexpr std::array<const char *, 12> monthNames{"January",   "February", "March",    "April",
-                                                  "May",       "June",     "July",     "August",
-                                                  "September", "October",  "November", "December"};
-constexpr std::array<const char *, 7> dayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                               "Friday", "Saturday", "Sunday"};
+// The names in the terminal's language: full names for four pattern letters or more, short ones
+// for three.
+constexpr std::array<const char *, 12> monthNames{
+    QT_TRANSLATE_NOOP("iso_date", "January"),   QT_TRANSLATE_NOOP("iso_date", "February"),
+    QT_TRANSLATE_NOOP("iso_date", "March"),     QT_TRANSLATE_NOOP("iso_date", "April"),
+    QT_TRANSLATE_NOOP("iso_date", "May"),       QT_TRANSLATE_NOOP("iso_date", "June"),
+    QT_TRANSLATE_NOOP("iso_date", "July"),      QT_TRANSLATE_NOOP("iso_date", "August"),
+    QT_TRANSLATE_NOOP("iso_date", "September"), QT_TRANSLATE_NOOP("iso_date", "October"),
+    QT_TRANSLATE_NOOP("iso_date", "November"),  QT_TRANSLATE_NOOP("iso_date", "December")};
+constexpr std::array<const char *, 12> shortMonthNames{
+    QT_TRANSLATE_NOOP("iso_date", "Jan"), QT_TRANSLATE_NOOP("iso_date", "Feb"),
+    QT_TRANSLATE_NOOP("iso_date", "Mar"), QT_TRANSLATE_NOOP("iso_date", "Apr"),
+    QT_TRANSLATE_NOOP("iso_date", "May"), QT_TRANSLATE_NOOP("iso_date", "Jun"),
+    QT_TRANSLATE_NOOP("iso_date", "Jul"), QT_TRANSLATE_NOOP("iso_date", "Aug"),
+    QT_TRANSLATE_NOOP("iso_date", "Sep"), QT_TRANSLATE_NOOP("iso_date", "Oct"),
+    QT_TRANSLATE_NOOP("iso_date", "Nov"), QT_TRANSLATE_NOOP("iso_date", "Dec")};
+constexpr std::array<const char *, 7> dayNames{
+    QT_TRANSLATE_NOOP("iso_date", "Monday"),    QT_TRANSLATE_NOOP("iso_date", "Tuesday"),
+    QT_TRANSLATE_NOOP("iso_date", "Wednesday"), QT_TRANSLATE_NOOP("iso_date", "Thursday"),
+    QT_TRANSLATE_NOOP("iso_date", "Friday"),    QT_TRANSLATE_NOOP("iso_date", "Saturday"),
+    QT_TRANSLATE_NOOP("iso_date", "Sunday")};
+constexpr std::array<const char *, 7> shortDayNames{
+    QT_TRANSLATE_NOOP("iso_date", "Mon"), QT_TRANSLATE_NOOP("iso_date", "Tue"),
+    QT_TRANSLATE_NOOP("iso_date", "Wed"), QT_TRANSLATE_NOOP("iso_date", "Thu"),
+    QT_TRANSLATE_NOOP("iso_date", "Fri"), QT_TRANSLATE_NOOP("iso_date", "Sat"),
+    QT_TRANSLATE_NOOP("iso_date", "Sun")};
 
 QString padded(int value, qsizetype width)
 {
     return QStringLiteral("%1").arg(value, static_cast<int>(width), 10, QLatin1Char('0'));
 }
 
-QString name(const char *full, qsizetype count)
+QString name(const char *full, const char *shortened, qsizetype count)
 {
-    const QString text = QString::fromLatin1(full);
-    return count >= 4 ? text : text.left(3);
+    return count >= 4 ? QCoreApplication::translate("iso_date", full)
+                      : QCoreApplication::translate("iso_date", shortened);
 }
 
 QString field(QChar letter, qsizetype count, const QDate &date, const QTime &time)
@@ -64,11 +86,12 @@ QString field(QChar letter, qsizetype count, const QDate &date, const QTime &tim
         return count == 2 ? padded(date.year() % 100, 2) : padded(date.year(), count);
     case 'M':
     case 'L':
-        return count >= 3 ? name(monthNames[date.month() - 1], count) : padded(date.month(), count);
+        return count >= 3 ? name(monthNames[date.month() - 1], shortMonthNames[date.month() - 1], count)
+                          : padded(date.month(), count);
     case 'd':
         return padded(date.day(), count);
     case 'E':
-        return name(dayNames[date.dayOfWeek() - 1], count);
+        return name(dayNames[date.dayOfWeek() - 1], shortDayNames[date.dayOfWeek() - 1], count);
     case 'h':
         return padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, count);
     case 'H':

@@ -49,7 +49,7 @@ Item {
                 id: waiting
 
                 anchors.centerIn: parent
-                text: "Please wait..."
+                text: qsTr("Please wait...")
             }
         }
     }
@@ -97,7 +97,7 @@ Item {
                 wrapMode: Text.Wrap
                 textStyle: Theme.titleSmall
                 color: Theme.hint
-                text: "Use this code to register this device using admin portal. After registration of the device you can use this device."
+                text: qsTr("Use this code to register this device using admin portal. After registration of the device you can use this device.")
             }
         }
     }

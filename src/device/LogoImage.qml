@@ -41,7 +41,7 @@ Item {
                 height: shown ? Math.round(width * implicitHeight / implicitWidth) : 0
                 visible: shown
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Logo"
+                Accessible.name: qsTr("Logo")
             }
         }
     }

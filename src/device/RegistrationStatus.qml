@@ -80,7 +80,7 @@ Item {
                 id: waitingView
 
                 WaitingIndicator {
-                    text: "Getting device registration status..."
+                    text: qsTr("Getting device registration status...")
                 }
             }
 
@@ -167,7 +167,7 @@ Item {
     component GoBackButton: AppTextButton {
         objectName: "goBackButton"
         Layout.alignment: Qt.AlignHCenter
-        text: "Go Back"
+        text: qsTr("Go Back")
         iconName: "chevron_left"
         onClicked: App.router.pop()
     }

@@ -4,13 +4,15 @@
 #include "core/ulid.h"
 #include "net/api_client.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace {
 
 Failure notRegistered()
 {
-    return {.kind = Failure::Kind::Unregistered, .message = QStringLiteral("This device is not registered.")};
+    return {.kind = Failure::Kind::Unregistered,
+            .message = QCoreApplication::translate("DeviceRepository", "This device is not registered.")};
 }
 
 ApiRequest deviceRequest(const char *path)
@@ -78,7 +80,7 @@ QCoro::Task<QString> DeviceRepository::getDeviceLogoUrl() const
         throw RaisedFailure(notRegistered());
     const Json body = answer.json();
     if (answer.status != 200)
-        raiseFailure(Failure::Kind::NotFound, QStringLiteral("Not found"));
+        raiseFailure(Failure::Kind::NotFound, QCoreApplication::translate("DeviceRepository", "Not found"));
     if (!body.is_object() || !body.contains("image_url") || !body.at("image_url").is_string())
         throw std::runtime_error("The logo answer holds no \"image_url\" text.");
     co_return QString::fromStdString(body.at("image_url").get<std::string>());

@@ -35,11 +35,11 @@ Item {
         enabled: leaveApplyScreen.waiting
 
         function onApplied() {
-            App.toasts.success("Leave applied successfully.")
+            App.toasts.success(qsTr("Leave applied successfully."))
             App.router.go(Router.LeaveRequests)
         }
         function onApplicationFailed(message: string) {
-            App.toasts.error("Leave error: " + message)
+            App.toasts.error(qsTr("Leave error: %1").arg(message))
             leaveApplyScreen.waiting = false
         }
     }
@@ -73,7 +73,7 @@ Item {
                 radius: 20
                 color: Theme.translucentSurfaceHigh
                 Accessible.role: Accessible.Form
-                Accessible.name: "Apply for leave"
+                Accessible.name: qsTr("Apply for leave")
 
                 Flickable {
                     id: formScroller
@@ -103,7 +103,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             textStyle: Theme.titleLarge
-                            text: "Apply for leave"
+                            text: qsTr("Apply for leave")
                             Accessible.role: Accessible.Heading
                         }
 
@@ -112,7 +112,7 @@ Item {
 
                             objectName: "leaveStartDateField"
                             Layout.fillWidth: true
-                            label: "Leave Start Date"
+                            label: qsTr("Leave Start Date")
                             text: form.startText
                             focus: true
                             onOpenRequested: startPicker.open()
@@ -123,7 +123,7 @@ Item {
 
                             objectName: "leaveEndDateField"
                             Layout.fillWidth: true
-                            label: "Leave End Date"
+                            label: qsTr("Leave End Date")
                             text: form.endText
                             onOpenRequested: endPicker.open()
                         }
@@ -133,7 +133,7 @@ Item {
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
                             textStyle: Theme.bodyLarge
-                            text: "No. of Days: " + form.dayCount + " Day(s)"
+                            text: qsTr("No. of Days: %1 Day(s)").arg(form.dayCount)
                         }
 
                         Item {
@@ -155,7 +155,7 @@ Item {
 
                             FieldOutline {
                                 anchors.fill: parent
-                                label: "Reason"
+                                label: qsTr("Reason")
                                 // Like a hint, the resting label stands on the first line.
                                 floating: reasonField.activeFocus || reasonField.text.length > 0
                                 focused: reasonField.activeFocus
@@ -181,7 +181,7 @@ Item {
                                     background: null
                                     KeyNavigation.tab: applyButton
                                     KeyNavigation.backtab: endDateField
-                                    Accessible.name: "Reason"
+                                    Accessible.name: qsTr("Reason")
                                 }
                             }
                         }
@@ -191,7 +191,7 @@ Item {
 
                             objectName: "applyButton"
                             Layout.fillWidth: true
-                            text: "Apply"
+                            text: qsTr("Apply")
                             iconName: "save"
                             KeyNavigation.backtab: reasonField
                             onClicked: leaveApplyScreen.applyLeave()
@@ -206,7 +206,7 @@ Item {
 
                 WaitingIndicator {
                     anchors.centerIn: parent
-                    text: "Please wait..."
+                    text: qsTr("Please wait...")
                 }
             }
 

@@ -58,7 +58,7 @@ Item {
                     // A date the terminal cannot show marks this row; the other rows show as they are.
                     color: leaveRequestItem.datesReadable ? Theme.bodyLarge.color : Theme.error
                     text: leaveRequestItem.datesReadable ? leaveRequestItem.fromDate + "-" + leaveRequestItem.toDate
-                                                         : "Dates cannot be shown"
+                                                         : qsTr("Dates cannot be shown")
                 }
 
                 ThemedText {

@@ -28,13 +28,13 @@ Item {
                 Layout.fillWidth: true
                 textStyle: Theme.headlineLarge
                 wrapMode: Text.Wrap
-                text: "My Leave Requests"
+                text: qsTr("My Leave Requests")
                 Accessible.role: Accessible.Heading
             }
 
             PrimaryButton {
                 objectName: "applyLeaveButton"
-                text: "Apply Leave"
+                text: qsTr("Apply Leave")
                 iconName: "add"
                 onClicked: App.router.go(Router.ApplyLeave)
             }
@@ -51,7 +51,7 @@ Item {
             model: leaveRequestsList.leaveRequests
             ScrollBar.vertical: ScrollBar {}
             Accessible.role: Accessible.List
-            Accessible.name: "My Leave Requests"
+            Accessible.name: qsTr("My Leave Requests")
 
             delegate: LeaveRequestItem {
                 width: ListView.view.width

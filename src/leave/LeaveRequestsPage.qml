@@ -72,7 +72,7 @@ Item {
         Item {
             WaitingIndicator {
                 anchors.centerIn: parent
-                text: "Please wait..."
+                text: qsTr("Please wait...")
             }
         }
     }
@@ -98,7 +98,7 @@ Item {
         id: appliedContent
 
         SuccessMessage {
-            text: "Leave applied successfully."
+            text: qsTr("Leave applied successfully.")
             onGoHomeAsked: App.router.go(Router.Home)
         }
     }

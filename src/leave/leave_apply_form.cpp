@@ -79,5 +79,5 @@ void LeaveApplyForm::setReason(const QString &reason)
 
 QString LeaveApplyForm::problem() const
 {
-    return m_reason.isEmpty() ? QStringLiteral("Please enter reason for leave.") : QString();
+    return m_reason.isEmpty() ? tr("Please enter reason for leave.") : QString();
 }

@@ -4,6 +4,8 @@
 #include "core/iso_date.h"
 #include "net/api_client.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::string dayOf(const QDateTime &date)
@@ -39,7 +41,8 @@ QCoro::Task<> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTime t
     // Reporting an accepted application as failed would invite a duplicate.
     if (answer.status >= 200 && answer.status < 300)
         co_return;
-    (void)successBody(answer, 201, QStringLiteral("Resource not found"));
+    (void)successBody(answer, 201,
+                      QCoreApplication::translate("LeaveRequestRepository", "Resource not found"));
 }
 
 QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::getLeaveRequests() const
@@ -47,7 +50,8 @@ QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::
     ApiRequest request{"GET", QStringLiteral("/") + QStringLiteral("api/employee/leave-requests"),
                        HeaderSet::Employee, std::nullopt, unregisteredDevice()};
     const ApiAnswer answer = co_await m_client->send(std::move(request));
-    Json decoded = successBody(answer, 200, QStringLiteral("No leave request found."));
+    Json decoded = successBody(
+        answer, 200, QCoreApplication::translate("LeaveRequestRepository", "No leave request found."));
     json::requireObject(decoded, "The leave requests answer");
     const auto outer = decoded.find("leave_requests");
     if (outer == decoded.end())

@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "net/api_failure.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <optional>
@@ -36,9 +37,11 @@ QStringDecoder decoderFor(const QByteArray &contentType)
 
 ApiFailure unreadable(int status)
 {
-    return ApiFailure(
-        ApiFailure::Kind::Unreadable,
-        QStringLiteral("The server sent an answer that could not be read (status %1).").arg(status), status);
+    return ApiFailure(ApiFailure::Kind::Unreadable,
+                      QCoreApplication::translate(
+                          "ApiAnswer", "The server sent an answer that could not be read (status %1).")
+                          .arg(status),
+                      status);
 }
 
 } // namespace

@@ -35,19 +35,23 @@ ApiFailure failureOf(const QNetworkReply &reply)
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
         return {Kind::Unreachable,
-                QStringLiteral("Cannot reach the server. Check the network and try again.")};
+                QCoreApplication::translate("ApiClient",
+                                            "Cannot reach the server. Check the network and try again.")};
     case QNetworkReply::TimeoutError:
     case QNetworkReply::ProxyTimeoutError:
-        return {Kind::TimedOut, QStringLiteral("The server did not answer in time.")};
+        return {Kind::TimedOut,
+                QCoreApplication::translate("ApiClient", "The server did not answer in time.")};
     case QNetworkReply::SslHandshakeFailedError:
-        return {Kind::Insecure, QStringLiteral("A secure connection to the server could not be made.")};
+        return {Kind::Insecure, QCoreApplication::translate(
+                                    "ApiClient", "A secure connection to the server could not be made.")};
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::ContentReSendError:
         return {Kind::ConnectionLost,
-                QStringLiteral("The connection to the server was lost before it answered.")};
+                QCoreApplication::translate("ApiClient",
+                                            "The connection to the server was lost before it answered.")};
     default:
-        return {Kind::Other, QStringLiteral("The request to the server failed.")};
+        return {Kind::Other, QCoreApplication::translate("ApiClient", "The request to the server failed.")};
     }
 }
 
@@ -83,7 +87,8 @@ QCoro::Task<Received> receive(QNetworkReply *sent, QString what)
     deadline->setSingleShot(true);
     deadline->setTimerType(Qt::PreciseTimer);
     QObject::connect(deadline, &QTimer::timeout, sent, [&abortFor] {
-        abortFor({Kind::TimedOut, QStringLiteral("The server did not answer in time.")});
+        abortFor(
+            {Kind::TimedOut, QCoreApplication::translate("ApiClient", "The server did not answer in time.")});
     });
     deadline->start(ApiClient::transferTimeout);
 
@@ -98,7 +103,8 @@ QCoro::Task<Received> receive(QNetworkReply *sent, QString what)
         if (body.size() > ApiClient::maxAnswerBytes ||
             (announced.isValid() && announced.toLongLong() > ApiClient::maxAnswerBytes)) {
             body.clear();
-            abortFor({Kind::TooLarge, QStringLiteral("The server's answer was too large to read.")});
+            abortFor({Kind::TooLarge, QCoreApplication::translate(
+                                          "ApiClient", "The server's answer was too large to read.")});
         }
     };
     QObject::connect(sent, &QNetworkReply::metaDataChanged, sent, readBounded);
@@ -196,7 +202,8 @@ QCoro::Task<ApiAnswer> ApiClient::send(ApiRequest request)
                                    << "; not followed";
         throw ApiFailure(
             Kind::Redirected,
-            QStringLiteral("The server sent the request elsewhere (status %1), which is not allowed.")
+            QCoreApplication::translate(
+                "ApiClient", "The server sent the request elsewhere (status %1), which is not allowed.")
                 .arg(received.status),
             received.status);
     }
@@ -207,7 +214,8 @@ QCoro::Task<QByteArray> ApiClient::fetchImage(QUrl url)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        throw ApiFailure(Kind::Other, QStringLiteral("The logo address is not a web address."));
+        throw ApiFailure(Kind::Other,
+                         QCoreApplication::translate("ApiClient", "The logo address is not a web address."));
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -229,7 +237,8 @@ QCoro::Task<QByteArray> ApiClient::fetchImage(QUrl url)
     const Received received = co_await receive(sent, what);
     if (received.status != 200)
         throw ApiFailure(Kind::Other,
-                         QStringLiteral("The logo could not be loaded (status %1).").arg(received.status),
+                         QCoreApplication::translate("ApiClient", "The logo could not be loaded (status %1).")
+                             .arg(received.status),
                          received.status);
     co_return received.body;
 }

@@ -5,7 +5,7 @@ import Pellum
 Backdrop {
     ErrorMessage {
         anchors.fill: parent
-        text: "Resource not found"
+        text: qsTr("Resource not found")
         onGoHomeAsked: App.router.go(Router.Home)
     }
 }

@@ -99,7 +99,7 @@ ColumnLayout {
 
             PillHalf {
                 objectName: "checkInButton"
-                text: "Check In"
+                text: qsTr("Check In")
                 iconName: "login"
                 roundedLeft: true
                 enabled: !attendanceScreen.session.checkedIn
@@ -108,7 +108,7 @@ ColumnLayout {
 
             PillHalf {
                 objectName: "checkOutButton"
-                text: "Check Out"
+                text: qsTr("Check Out")
                 iconName: "logout"
                 roundedLeft: false
                 textColor: Theme.error

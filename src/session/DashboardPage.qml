@@ -114,7 +114,7 @@ Item {
                         id: announcementsButton
 
                         objectName: "announcementsButton"
-                        text: "Announcements"
+                        text: qsTr("Announcements")
                         iconName: "notifications_active"
                         horizontalPadding: 40
                         verticalPadding: 20
@@ -125,7 +125,7 @@ Item {
                         id: leaveApplicationButton
 
                         objectName: "leaveApplicationButton"
-                        text: "Leave Application"
+                        text: qsTr("Leave Application")
                         iconName: "calendar_month"
                         horizontalPadding: 40
                         verticalPadding: 20
@@ -140,7 +140,7 @@ Item {
         id: markedContent
 
         SuccessMessage {
-            text: "Attendance marked successfully."
+            text: qsTr("Attendance marked successfully.")
             onGoHomeAsked: App.router.go(Router.Home)
         }
     }
@@ -149,7 +149,7 @@ Item {
         id: unauthenticatedContent
 
         ErrorMessage {
-            text: "You are not authorized. Please login."
+            text: qsTr("You are not authorized. Please login.")
             onGoHomeAsked: App.router.go(Router.Home)
         }
     }
@@ -169,7 +169,7 @@ Item {
         Item {
             WaitingIndicator {
                 anchors.centerIn: parent
-                text: "Loading your details..."
+                text: qsTr("Loading your details...")
             }
         }
     }
@@ -180,7 +180,7 @@ Item {
         Item {
             WaitingIndicator {
                 anchors.centerIn: parent
-                text: "Marking attendance..."
+                text: qsTr("Marking attendance...")
             }
         }
     }

@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         textStyle: Theme.titleMedium
         color: Theme.inverseOnSurface
-        text: "Logging out in " + countdown.idleLogout.secondsLeft + " s. Touch the screen to stay."
+        text: qsTr("Logging out in %1 s. Touch the screen to stay.").arg(countdown.idleLogout.secondsLeft)
         Accessible.ignored: true
     }
 }

@@ -100,7 +100,7 @@ Item {
                             objectName: "loginCodeField"
                             Layout.fillWidth: true
                             focus: true
-                            placeholderText: "Enter Employee Code"
+                            placeholderText: qsTr("Enter Employee Code")
                             // A code is no word: nothing to predict or capitalise on the on-screen keyboard.
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             horizontalAlignment: TextInput.AlignHCenter
@@ -130,7 +130,7 @@ Item {
                                 objectName: "loginPinField"
                                 anchors.fill: parent
                                 focus: true
-                                placeholderText: "Enter Your Pin"
+                                placeholderText: qsTr("Enter Your Pin")
                                 echoMode: TextInput.Password
                                 // The on-screen keyboard opens on its digits with the letters a key
                                 // away, since a PIN may hold any character; nothing typed is remembered.
@@ -150,7 +150,7 @@ Item {
 
                             objectName: "loginProceedButton"
                             Layout.alignment: Qt.AlignHCenter
-                            text: "Proceed"
+                            text: qsTr("Proceed")
                             iconName: "chevron_right"
                             iconAfter: true
                             fontPixelSize: 16
@@ -165,7 +165,7 @@ Item {
                         objectName: "loginWaiting"
                         visible: loginScreen.waiting
                         anchors.centerIn: parent
-                        text: "Please wait..."
+                        text: qsTr("Please wait...")
                     }
                 }
             }

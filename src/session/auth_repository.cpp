@@ -4,6 +4,7 @@
 #include "net/api_client.h"
 #include "store/storage_repository.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 AuthRepository::AuthRepository(ApiClient &client)
@@ -19,7 +20,8 @@ QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
     const Json decoded = answer.json();
     if (answer.status != 200) {
         if (decoded.is_null())
-            raiseFailure(Failure::Kind::Refused, QStringLiteral("Login failed! Please try again."));
+            raiseFailure(Failure::Kind::Refused,
+                         QCoreApplication::translate("AuthRepository", "Login failed! Please try again."));
         raiseFailingBody(decoded, answer.status);
     }
     if (!decoded.is_object() || !decoded.contains("access_token") || !decoded.at("access_token").is_string())

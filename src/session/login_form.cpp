@@ -19,8 +19,8 @@ void LoginForm::setPin(const QString &pin)
 QString LoginForm::problem() const
 {
     if (m_code.isEmpty())
-        return QStringLiteral("Enter employee code.");
+        return tr("Enter employee code.");
     if (m_pin.isEmpty())
-        return QStringLiteral("Enter your pin.");
+        return tr("Enter your pin.");
     return {};
 }

@@ -3,6 +3,8 @@
 #include "components/clock.h"
 #include "core/iso_date.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -12,15 +14,6 @@ namespace {
 QString timeOfDay(const QDateTime &time)
 {
     return iso_date::format(time, QStringLiteral("hh:mm a"));
-}
-
-QString dayOf(const QDateTime &time, const QDate &today)
-{
-    if (time.date() == today)
-        return {};
-    if (time.date() == today.addDays(-1))
-        return QStringLiteral(" yesterday");
-    return QStringLiteral(" on ") + iso_date::format(time, QStringLiteral("EEE, dd LLL"));
 }
 
 // The time with its seconds dropped, as the line and the clock show it.
@@ -36,8 +29,9 @@ QDateTime toTheMinute(QDateTime time)
 QString elapsed(const QDateTime &from, const QDateTime &to)
 {
     const qint64 minutes = std::max<qint64>(0, toTheMinute(from).secsTo(toTheMinute(to)) / 60);
-    const QString rest = QString::number(minutes % 60) + QStringLiteral(" min");
-    return minutes < 60 ? rest : QString::number(minutes / 60) + QStringLiteral(" h ") + rest;
+    if (minutes < 60)
+        return QCoreApplication::translate("TodayAttendance", "%1 min").arg(minutes);
+    return QCoreApplication::translate("TodayAttendance", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 void keepLatest(std::optional<QDateTime> &latest, const QDateTime &candidate)
@@ -66,11 +60,18 @@ QString TodayAttendance::describe(const QList<Attendance> &entries, const QDateT
         else if (entry.checkOutTime() && entry.checkOutTime()->toLocalTime().date() == today)
             keepLatest(lastCheckOut, entry.checkOutTime()->toLocalTime());
     }
-    if (openSince)
-        return QStringLiteral("Checked in%1 at %2 · %3")
-            .arg(dayOf(*openSince, today), timeOfDay(*openSince), elapsed(*openSince, now));
+    if (openSince) {
+        const QString at = timeOfDay(*openSince);
+        const QString since = elapsed(*openSince, now);
+        if (openSince->date() == today)
+            return tr("Checked in at %1 · %2").arg(at, since);
+        if (openSince->date() == today.addDays(-1))
+            return tr("Checked in yesterday at %1 · %2").arg(at, since);
+        return tr("Checked in on %1 at %2 · %3")
+            .arg(iso_date::format(*openSince, QStringLiteral("EEE, dd LLL")), at, since);
+    }
     if (lastCheckOut)
-        return QStringLiteral("Checked out at ") + timeOfDay(*lastCheckOut);
+        return tr("Checked out at %1").arg(timeOfDay(*lastCheckOut));
     return {};
 }
 

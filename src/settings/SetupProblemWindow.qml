@@ -29,7 +29,7 @@ Window {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: Theme.headlineMedium
-                text: "This terminal is not set up"
+                text: qsTr("This terminal is not set up")
             }
 
             ThemedText {

@@ -4,6 +4,7 @@
 // none cut off and none over another. A screenshot of each page is kept in the working directory.
 #include "components/clock.h"
 #include "store/storage_repository.h"
+#include "translation.h"
 
 #include "support/app_window.h"
 #include "support/await_task.h"
@@ -12,8 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QQuickItem>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -177,6 +180,7 @@ class TestEverySize : public QObject {
 
     test::TempStore m_store;
     test::FakeServer m_server;
+    QTranslator m_translator;
 
     // Waits for the page transition to end and for `shownItem`, then checks and keeps the page.
     void checkPage(test::AppWindow &w, const QString &size, const QString &page, const QString &shownItem)
@@ -195,6 +199,9 @@ class TestEverySize : public QObject {
 private slots:
     void initTestCase()
     {
+        // In the environment's language, as the client starts: a run in German checks that the
+        // longer texts fit too.
+        installTranslation(m_translator, QLocale::system());
         Clock::setFixedTime(QDateTime(today, QTime(12, 14)));
         test::await(StorageRepository().setKey(QStringLiteral("device_code"),
                                                QStringLiteral("01hqz8k3m0v6w2x9y4z7a1b5c8")));

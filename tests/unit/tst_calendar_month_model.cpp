@@ -100,6 +100,9 @@ private slots:
             if (roleAt(*model, row, CalendarMonthModel::PickableRole).toBool())
                 pickable << date;
         }
+        // The columns' heads name the weekdays of the grid's columns.
+        QCOMPARE(model->weekdayNames().constFirst(), firstShown.toString(QStringLiteral("dddd")));
+        QCOMPARE(model->weekdayInitials(), (QStringList{"S", "M", "T", "W", "T", "F", "S"}));
         QCOMPARE(inMonth.size(), daysInMonth);
         QCOMPARE(inMonth.first().day(), 1);
         QCOMPARE(pickable.first(), firstPickable);
