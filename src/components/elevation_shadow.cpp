@@ -1,0 +1,79 @@
+#include "components/elevation_shadow.h"
+
+#include "components/shadow_image_provider.h"
+
+#include <QQuickWindow>
+
+template <typename T> void ElevationShadow::set(T &member, T value)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit surfaceChanged();
+    updateShape(window());
+}
+
+void ElevationShadow::updateShape(const QQuickWindow *shownIn)
+{
+    // Until it is in a window, the item cannot know the ratio the image must have: no shadow yet.
+    const std::optional<ShadowShape> shape =
+        shownIn ? ShadowShape::of(m_elevation, m_radius, m_surfaceWidth, m_surfaceHeight,
+                                  shownIn->effectiveDevicePixelRatio())
+                : std::nullopt;
+    // A surface that grows past its image's full size keeps the image: nothing changes.
+    if (shape == m_shape)
+        return;
+    m_shape = shape;
+    emit shapeChanged();
+}
+
+void ElevationShadow::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        updateShape(value.window);
+    else if (change == ItemDevicePixelRatioHasChanged)
+        updateShape(window());
+}
+
+void ElevationShadow::setElevation(int elevation)
+{
+    set(m_elevation, elevation);
+}
+
+void ElevationShadow::setRadius(qreal radius)
+{
+    set(m_radius, radius);
+}
+
+void ElevationShadow::setSurfaceWidth(qreal width)
+{
+    set(m_surfaceWidth, width);
+}
+
+void ElevationShadow::setSurfaceHeight(qreal height)
+{
+    set(m_surfaceHeight, height);
+}
+
+QUrl ElevationShadow::source() const
+{
+    if (!m_shape)
+        return {};
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(ShadowImageProvider::name), m_shape->id()));
+}
+
+int ElevationShadow::outset() const
+{
+    return m_shape ? m_shape->outset() : 0;
+}
+
+int ElevationShadow::borderX() const
+{
+    return m_shape ? m_shape->borderX() : 0;
+}
+
+int ElevationShadow::borderY() const
+{
+    return m_shape ? m_shape->borderY() : 0;
+}
