@@ -3,6 +3,21 @@
 #include "components/shadow_image_provider.h"
 
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace {
+
+// The image's pixels per logical pixel: the window's ratio, as a BorderImage expects of an image
+// provider's image. But Qt 6.4's software renderer cuts the borders out of the image at one pixel per
+// logical pixel whatever the ratio: it gets an image at 1, which it enlarges.
+qreal imageScaleIn(QQuickWindow &window)
+{
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return 1;
+    return window.effectiveDevicePixelRatio();
+}
+
+} // namespace
 
 template <typename T> void ElevationShadow::set(T &member, T value)
 {
@@ -13,13 +28,13 @@ template <typename T> void ElevationShadow::set(T &member, T value)
     updateShape(window());
 }
 
-void ElevationShadow::updateShape(const QQuickWindow *shownIn)
+void ElevationShadow::updateShape(QQuickWindow *shownIn)
 {
     // Until it is in a window, the item cannot know the ratio the image must have: no shadow yet.
     const std::optional<ShadowShape> shape =
-        shownIn ? ShadowShape::of(m_elevation, m_radius, m_surfaceWidth, m_surfaceHeight,
-                                  shownIn->effectiveDevicePixelRatio())
-                : std::nullopt;
+        shownIn
+            ? ShadowShape::of(m_elevation, m_radius, m_surfaceWidth, m_surfaceHeight, imageScaleIn(*shownIn))
+            : std::nullopt;
     // A surface that grows past its image's full size keeps the image: nothing changes.
     if (shape == m_shape)
         return;

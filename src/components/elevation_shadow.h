@@ -53,7 +53,7 @@ protected:
 
 private:
     template <typename T> void set(T &member, T value);
-    void updateShape(const QQuickWindow *shownIn);
+    void updateShape(QQuickWindow *shownIn);
 
     int m_elevation = 0;
     qreal m_radius = 0;
