@@ -19,11 +19,20 @@ ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tools" / "demo-server" / "tests"))
 from demo_server_process import DemoServer  # noqa: E402
 
+# Qt Quick's renderers that the figures are measured on, as the environment chooses them for both the
+# client and its floor: the default one (OpenGL, here on Mesa's llvmpipe) and the software one that
+# `pellum --software-render` chooses.
+RENDERERS = {"default": {}, "software": {"QT_QUICK_BACKEND": "software"}}
+
 # A demo employee of the demo server's seed data.
 EMPLOYEE_CODE, EMPLOYEE_PIN = "1001", "1234"
 CROCKFORD = "0123456789abcdefghjkmnpqrstvwxyz"
 
 METHOD = """\
+- **renderers**: every figure of the client beside its floor is measured twice, once on Qt Quick's
+  default renderer (OpenGL) and once on its software renderer (`QT_QUICK_BACKEND=software` for both
+  programs, which is what `pellum --software-render` chooses); the soak and the store once, on the
+  default renderer.
 - **start-up**: the driver reads the monotonic clock just before it starts the program; the program
   prints the same clock when its window has swapped its first frame (`QQuickWindow::frameSwapped`, on
   the render thread). The client is `pellum-bench-client`: it links the client's library and builds
@@ -58,6 +67,8 @@ class Bench:
     def __init__(self, arguments, work):
         self.arguments = arguments
         self.work = work
+        # The renderer the client and the floor are started on (a key of RENDERERS).
+        self.renderer_name = "default"
         self.binaries = Path(arguments.build) / "bench"
         self.server = DemoServer(arguments.demo_server, work / "demo.sqlite", secrets.token_urlsafe(16), 0,
                                  work / "server.log")
@@ -76,7 +87,7 @@ class Bench:
         home = self.work / f"{self.launches:03d}-{name}"
         (home / "runtime").mkdir(parents=True)
         env = dict(os.environ, XDG_DATA_HOME=str(home / "data"), XDG_RUNTIME_DIR=str(home / "runtime"),
-                   QT_QPA_PLATFORM="xcb", **(environment or {}))
+                   QT_QPA_PLATFORM="xcb", **RENDERERS[self.renderer_name], **(environment or {}))
         # Neither program talks to a session bus; without one both skip the accessibility bridge alike.
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         return Program([self.binaries / name, *options], env, home / "stderr.log")
@@ -171,7 +182,8 @@ class Bench:
         self.server.stop()
 
 
-def collect(bench, runs):
+def collect(bench, runs, renderer):
+    bench.renderer_name = renderer
     samples = {}
 
     def keep(figures):
@@ -181,11 +193,28 @@ def collect(bench, runs):
             samples[name][1].append(pair[1])
 
     for run in range(runs):
-        print(f"run {run + 1} of {runs}: login page", file=sys.stderr, flush=True)
+        print(f"{renderer} renderer, run {run + 1} of {runs}: login page", file=sys.stderr, flush=True)
         keep(bench.login_page_run(run))
-        print(f"run {run + 1} of {runs}: dashboard and logins", file=sys.stderr, flush=True)
+        print(f"{renderer} renderer, run {run + 1} of {runs}: dashboard and logins", file=sys.stderr, flush=True)
         keep(bench.dashboard_run())
+    bench.renderer_name = "default"
     return samples
+
+
+def renderer_rows(samples, renderer, arguments):
+    """The client beside its floor, both on `renderer`."""
+    idle = f"{arguments.idle_seconds:g} s"
+    on = f" ({renderer} renderer)"
+    return [
+        Row("start-up: process start → first frame of the login page" + on, "ms", *samples["startup"],
+            "bare window", 1.3),
+        Row(f"peak memory (VmHWM) at {arguments.settle:g} s" + on, "MB", *samples["peak"], "bare window", 1.2),
+        Row(f"steady memory (VmRSS) at {arguments.settle:g} s" + on, "MB", *samples["steady"], "bare window"),
+        Row(f"idle CPU over {idle}, login page" + on, "% core", *samples["idle-login"], "bare window", 1.3),
+        Row(f"idle CPU over {idle}, dashboard" + on, "% core", *samples["idle-dashboard"], "bare window", 1.3),
+        Row("login → dashboard shown, first request" + on, "ms", *samples["login-first"], "curl", 1.5),
+        Row("login → dashboard shown, second request" + on, "ms", *samples["login-second"], "curl", 1.5),
+    ]
 
 
 def main():
@@ -196,14 +225,21 @@ def main():
     parser.add_argument("--settle", type=float, default=10, help="seconds on a page before measuring (10)")
     parser.add_argument("--idle-seconds", type=float, default=60, help="seconds of idle CPU measured (60)")
     parser.add_argument("--visits", type=int, default=500, help="visits of the soak (500)")
+    parser.add_argument("--renderers", default=",".join(RENDERERS),
+                        help=f"the renderers to measure on, separated by commas (default {','.join(RENDERERS)})")
     parser.add_argument("--results", help="write the results here (Markdown)")
     arguments = parser.parse_args()
+    renderers = arguments.renderers.split(",")
+    if not renderers or any(name not in RENDERERS for name in renderers):
+        parser.error(f"--renderers takes some of {', '.join(RENDERERS)}")
 
     with tempfile.TemporaryDirectory(prefix="pellum-bench-") as folder:
         bench = Bench(arguments, Path(folder))
         try:
-            renderer = bench.renderer()
-            samples = collect(bench, arguments.runs)
+            # What each renderer measured is, for the machine's line of the results.
+            renderer = " and ".join(bench.renderer() if name == "default" else "Qt Quick's software renderer"
+                                    for name in renderers)
+            samples = {name: collect(bench, arguments.runs, name) for name in renderers}
             print("soak", file=sys.stderr, flush=True)
             soak = bench.soak()
             print("store", file=sys.stderr, flush=True)
@@ -211,15 +247,7 @@ def main():
         finally:
             bench.close()
 
-    idle = f"{arguments.idle_seconds:g} s"
-    rows = [
-        Row("start-up: process start → first frame of the login page", "ms", *samples["startup"], "bare window", 1.3),
-        Row(f"peak memory (VmHWM) at {arguments.settle:g} s", "MB", *samples["peak"], "bare window", 1.2),
-        Row(f"steady memory (VmRSS) at {arguments.settle:g} s", "MB", *samples["steady"], "bare window"),
-        Row(f"idle CPU over {idle}, login page", "% core", *samples["idle-login"], "bare window", 1.3),
-        Row(f"idle CPU over {idle}, dashboard", "% core", *samples["idle-dashboard"], "bare window", 1.3),
-        Row("login → dashboard shown, first request", "ms", *samples["login-first"], "curl", 1.5),
-        Row("login → dashboard shown, second request", "ms", *samples["login-second"], "curl", 1.5),
+    rows = [row for name in renderers for row in renderer_rows(samples[name], name, arguments)] + [
         Row("store: one write (atomic, synced)", "ms", store["store-write"], store["bare-write"],
             "bare write+fsync+rename"),
         Row("store: one read", "ms", store["store-read"], store["bare-read"], "bare read"),

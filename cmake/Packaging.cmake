@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Libraries from the build's own shared-library dependencies, plus the QML modules loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtquick-shapes, libqt6svg6")
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, libqt6svg6")
 # The on-screen keyboard of --virtual-keyboard: a touch-only terminal needs it, any other does without.
 # Debian's keyboard module imports the folder model without depending on it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -21,6 +21,11 @@ CommandLine::CommandLine()
     , m_virtualKeyboard(QStringLiteral("virtual-keyboard"),
                         QStringLiteral("Show an on-screen keyboard whenever a field takes the focus, for a "
                                        "terminal without a physical keyboard."))
+    , m_softwareRender(
+          QStringLiteral("software-render"),
+          QStringLiteral("Draw with Qt Quick's software renderer, which redraws only what changed, for a "
+                         "terminal without a graphics processor (also the site setting's "
+                         "software-render=true)."))
     , m_server(QStringLiteral("server"),
                QStringLiteral("The HR server, as https://host[:port] (plain http only to this machine); "
                               "overrides the system setting and the built-in address."),
@@ -34,6 +39,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_idleLogout);
     m_parser.addOption(m_kiosk);
     m_parser.addOption(m_virtualKeyboard);
+    m_parser.addOption(m_softwareRender);
     m_parser.addOption(m_server);
     m_parser.addOption(m_check);
     m_parser.setApplicationDescription(
@@ -88,5 +94,7 @@ SiteSettings CommandLine::given() const
         given.kiosk = true;
     if (m_parser.isSet(m_virtualKeyboard))
         given.virtualKeyboard = true;
+    if (m_parser.isSet(m_softwareRender))
+        given.softwareRender = true;
     return given;
 }

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTranslator>
 
 #include <cstdio>
@@ -40,6 +42,11 @@ int main(int argc, char *argv[])
     // Qt chooses the input method as the GUI application starts.
     if (options.virtualKeyboard.value)
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    // Qt Quick chooses its renderer as the first window is made. Without a graphics processor, OpenGL
+    // runs on a software rasteriser that redraws the whole window for every change; Qt Quick's own
+    // software renderer redraws only what changed, which it can since nothing on screen needs a shader.
+    if (options.softwareRender.value)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     const QGuiApplication application(argc, argv);
     commandLine.process(application);
     QTranslator translator;

@@ -1,5 +1,7 @@
 #include "qml_module.h"
 
+#include "components/shadow_image_provider.h"
+
 #include <QQmlEngine>
 
 // Generated with the QML module; taking its address keeps the static library's types linked in.
@@ -11,4 +13,6 @@ void useQmlModule(QQmlEngine &engine)
     Q_UNUSED(registration);
     // Qt 6.4 does not put the module's resource prefix on the import path by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The engine takes ownership of its image providers.
+    engine.addImageProvider(QLatin1String(ShadowImageProvider::name), new ShadowImageProvider);
 }

@@ -2,5 +2,6 @@
 
 class QQmlEngine;
 
-/// Makes the QML module "Pellum" of this static library importable in `engine`.
+/// Makes the QML module "Pellum" of this static library importable in `engine`, with the image
+/// provider its surfaces' shadows come from.
 void useQmlModule(QQmlEngine &engine);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Pellum
 
 // The outlined border with its label: resting inside the field, or floating in a gap of the
@@ -15,7 +14,6 @@ Item {
 
     readonly property real radius: Theme.textFieldRadius
     readonly property real stroke: focused ? 2 : 1
-    readonly property real inset: stroke / 2
     readonly property real floatingScale: Theme.bodySmall.font.pixelSize / Theme.bodyLarge.font.pixelSize
     readonly property real gapStart: radius
     readonly property real gapEnd: floating ? gapStart + 4 + labelText.implicitWidth * floatingScale + 4
@@ -24,41 +22,14 @@ Item {
     implicitWidth: 200
     implicitHeight: 56
 
-    Shape {
+    GappedOutline {
+        objectName: "fieldOutlineStroke"
         anchors.fill: parent
-        // Shapes are drawn without antialiasing; multisampling smooths the rounded corners.
-        layer.enabled: true
-        layer.samples: 4
-
-        ShapePath {
-            strokeColor: outline.focused ? Theme.primary : Theme.outline
-            strokeWidth: outline.stroke
-            fillColor: "transparent"
-            startX: outline.gapEnd
-            startY: outline.inset
-
-            PathLine { x: outline.width - outline.radius; y: outline.inset }
-            PathArc {
-                x: outline.width - outline.inset; y: outline.radius
-                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-            }
-            PathLine { x: outline.width - outline.inset; y: outline.height - outline.radius }
-            PathArc {
-                x: outline.width - outline.radius; y: outline.height - outline.inset
-                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-            }
-            PathLine { x: outline.radius; y: outline.height - outline.inset }
-            PathArc {
-                x: outline.inset; y: outline.height - outline.radius
-                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-            }
-            PathLine { x: outline.inset; y: outline.radius }
-            PathArc {
-                x: outline.radius; y: outline.inset
-                radiusX: outline.radius - outline.inset; radiusY: outline.radius - outline.inset
-            }
-            PathLine { x: outline.gapStart; y: outline.inset }
-        }
+        color: outline.focused ? Theme.primary : Theme.outline
+        strokeWidth: outline.stroke
+        radius: outline.radius
+        gapStart: outline.gapStart
+        gapEnd: outline.gapEnd
     }
 
     Text {

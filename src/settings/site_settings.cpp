@@ -98,7 +98,8 @@ SiteSettingsRead read(const QString &location)
             return refused("idle-logout", QStringLiteral("it takes a number of seconds from 0 to 86400."));
     }
     for (const auto &[key, target] :
-         {std::pair{"kiosk", &settings.kiosk}, std::pair{"virtual-keyboard", &settings.virtualKeyboard}}) {
+         {std::pair{"kiosk", &settings.kiosk}, std::pair{"virtual-keyboard", &settings.virtualKeyboard},
+          std::pair{"software-render", &settings.softwareRender}}) {
         if (!stored.contains(QLatin1String(key)))
             continue;
         const std::optional<bool> flag = flagOf(stored.value(QLatin1String(key)).toString());

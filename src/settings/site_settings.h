@@ -6,12 +6,14 @@
 #include <optional>
 
 /// The terminal's options that a site sets for the whole machine: its server, the idle logout and
-/// whether kiosk mode and the on-screen keyboard are on. Absent values leave the built-in defaults.
+/// whether kiosk mode, the on-screen keyboard and the software renderer are on. Absent values leave
+/// the built-in defaults.
 struct SiteSettings {
     std::optional<QString> server;
     std::optional<std::chrono::seconds> idleLogout;
     std::optional<bool> kiosk;
     std::optional<bool> virtualKeyboard;
+    std::optional<bool> softwareRender;
 };
 
 /// What reading the system setting gave: the values, or why they are refused.

@@ -72,6 +72,9 @@ void reportOptions(Report &report, const TerminalOptions &options, const QString
     report.pass("on-screen keyboard",
                 QStringLiteral("%1 (%2)").arg(onOff(options.virtualKeyboard.value),
                                               sourceOf(options.virtualKeyboard.source, location)));
+    report.pass("software renderer",
+                QStringLiteral("%1 (%2)").arg(onOff(options.softwareRender.value),
+                                              sourceOf(options.softwareRender.source, location)));
 }
 
 // The store's folder takes a new file: the store writes its file beside such temporary ones.

@@ -22,5 +22,6 @@ TerminalOptions TerminalOptions::resolve(const SiteSettings &commandLine, const 
     return {.server = pick(commandLine.server, site.server, builtInServer),
             .idleLogout = pick(commandLine.idleLogout, site.idleLogout, IdleLogout::defaultTimeout),
             .kiosk = pick(commandLine.kiosk, site.kiosk, false),
-            .virtualKeyboard = pick(commandLine.virtualKeyboard, site.virtualKeyboard, false)};
+            .virtualKeyboard = pick(commandLine.virtualKeyboard, site.virtualKeyboard, false),
+            .softwareRender = pick(commandLine.softwareRender, site.softwareRender, false)};
 }

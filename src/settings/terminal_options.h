@@ -20,6 +20,7 @@ struct TerminalOptions {
     InForce<std::chrono::seconds> idleLogout;
     InForce<bool> kiosk;
     InForce<bool> virtualKeyboard;
+    InForce<bool> softwareRender;
 
     /// `commandLine` over `site` over the defaults, with `builtInServer` the build's address.
     [[nodiscard]] static TerminalOptions resolve(const SiteSettings &commandLine, const SiteSettings &site,

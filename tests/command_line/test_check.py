@@ -57,9 +57,10 @@ def main():
 
             status, _ = server.admin("POST", "/admin/api/devices/register", {"code": code[1], "name": "Front desk"})
             expect(status in (200, 201), f"registering the code answered {status}")
-            status, out = check(scratch / "home", "--server", address)
+            status, out = check(scratch / "home", "--server", address, "--software-render")
             expect(status == 0, "a registered terminal failed")
             expect(f"device code: {code[1]}," in out, "the same code the second time")
+            expect("ok    software renderer: on (from the command line)" in out, "the renderer in force")
             expect("FAIL" not in out, "a failing line")
         finally:
             server.stop()

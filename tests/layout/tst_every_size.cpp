@@ -1,7 +1,8 @@
 // Every page of the real application at the screen sizes of the terminals we support, at the scale
-// factor of this run (QT_SCALE_FACTOR, one ctest entry per factor): each page must show all its
-// texts, fields and buttons inside the window (or inside a list or page that scrolls to them),
-// none cut off and none over another. A screenshot of each page is kept in the working directory.
+// factor and on the renderer of this run (QT_SCALE_FACTOR and QT_QUICK_BACKEND, one ctest entry for
+// each pair): each page must show all its texts, fields and buttons inside the window (or inside a
+// list or page that scrolls to them), none cut off and none over another. A screenshot of each page
+// is kept in the working directory.
 #include "components/clock.h"
 #include "store/storage_repository.h"
 #include "translation.h"

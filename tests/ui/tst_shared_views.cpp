@@ -484,6 +484,52 @@ private slots:
         }
     }
 
+    // The shadow is an image beneath the surface, which the software renderer of these suites draws
+    // as well (it draws no effect layer at all); a surface fading out does not show its own shadow
+    // through itself, as it did not when surface and shadow were one layer.
+    void elevatedSurfacesCastTheirShadowFromAnImage_data()
+    {
+        QTest::addColumn<int>("elevation");
+        QTest::addColumn<QByteArray>("color");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<bool>("shadow");
+
+        QTest::newRow("a card") << 1 << QByteArray("#f4f4e8") << 1.0 << true;
+        QTest::newRow("a dialog") << 6 << QByteArray("#e9e9dd") << 1.0 << true;
+        QTest::newRow("a card fading out") << 3 << QByteArray("#f4f4e8") << 0.5 << true;
+        QTest::newRow("a flat card") << 0 << QByteArray("#f4f4e8") << 1.0 << false;
+        QTest::newRow("a raised surface without a fill") << 1 << QByteArray("transparent") << 1.0 << false;
+    }
+
+    void elevatedSurfacesCastTheirShadowFromAnImage()
+    {
+        QFETCH(int, elevation);
+        QFETCH(QByteArray, color);
+        QFETCH(qreal, opacity);
+        QFETCH(bool, shadow);
+
+        Stage stage(engine(), "Rectangle { color: \"white\"; ElevatedSurface { x: 100; y: 100; width: 400; "
+                              "height: 120; radius: 12; elevation: " +
+                                  QByteArray::number(elevation) + "; color: \"" + color +
+                                  "\"; opacity: " + QByteArray::number(opacity) + " } }");
+        QTRY_VERIFY(!stage.find(QStringLiteral("elevationShadow")) ||
+                    stage.find(QStringLiteral("elevationShadow"))->property("status").toInt() == 1);
+        const QImage frame = stage.window().grabWindow();
+        const QColor below = frame.pixelColor(300, 222);
+        const QColor beside = frame.pixelColor(50, 160);
+        QCOMPARE(beside, QColor(Qt::white));
+        QCOMPARE(below.lightness() < 250, shadow);
+
+        // The middle of the surface is its own colour over white, whatever the shadow beneath.
+        QColor fill(QString::fromLatin1(color));
+        const auto over = [&](int channel) {
+            return qRound(channel * fill.alphaF() * opacity + 255 * (1 - fill.alphaF() * opacity));
+        };
+        const QColor middle = frame.pixelColor(300, 160);
+        QVERIFY2(qAbs(middle.red() - over(fill.red())) <= 2 && qAbs(middle.blue() - over(fill.blue())) <= 2,
+                 qPrintable(middle.name()));
+    }
+
     void buttonsAnswerTheKeyboard_data()
     {
         QTest::addColumn<QByteArray>("qml");

@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("kiosk neither true nor false")
             << QByteArray("kiosk=maybe\n") << ""
             << "The setting kiosk in %1 is refused: it takes true or false.";
+        QTest::newRow("software renderer neither true nor false")
+            << QByteArray("software-render=opengl\n") << ""
+            << "The setting software-render in %1 is refused: it takes true or false.";
     }
     void settingGivesTheServerOrAProblem()
     {
@@ -134,8 +137,9 @@ private slots:
     void commandLineOverSettingOverBuiltIn()
     {
         using Source = TerminalOptions::Source;
-        const SiteSettingsRead site = siteSettings::read(settingFile(
-            "server=https://hr.example.com\nidle-logout=30\nkiosk=true\nvirtual-keyboard=false\n"));
+        const SiteSettingsRead site = siteSettings::read(
+            settingFile("server=https://hr.example.com\nidle-logout=30\nkiosk=true\nvirtual-keyboard=false\n"
+                        "software-render=yes\n"));
         QCOMPARE(site.problem, QString());
 
         const TerminalOptions fromSetting = TerminalOptions::resolve({}, site.settings, builtIn);
@@ -144,6 +148,8 @@ private slots:
         QCOMPARE(fromSetting.idleLogout.value, 30s);
         QCOMPARE(fromSetting.kiosk.value, true);
         QCOMPARE(fromSetting.virtualKeyboard.source, Source::SystemSetting);
+        QCOMPARE(fromSetting.softwareRender.value, true);
+        QCOMPARE(fromSetting.softwareRender.source, Source::SystemSetting);
 
         const SiteSettings commandLine{
             .server = QStringLiteral("https://other.example.com"), .idleLogout = 0s, .virtualKeyboard = true};
@@ -160,6 +166,8 @@ private slots:
         QCOMPARE(none.server.source, Source::BuiltIn);
         QCOMPARE(none.idleLogout.value, 60s);
         QCOMPARE(none.kiosk.value, false);
+        QCOMPARE(none.softwareRender.value, false);
+        QCOMPARE(none.softwareRender.source, Source::BuiltIn);
     }
 
     // A refused setting is shown in a window of its own, naming the file, instead of the terminal.
