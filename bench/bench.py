@@ -212,7 +212,7 @@ def renderer_rows(samples, renderer, arguments):
         Row(f"steady memory (VmRSS) at {arguments.settle:g} s" + on, "MB", *samples["steady"], "bare window"),
         Row(f"idle CPU over {idle}, login page" + on, "% core", *samples["idle-login"], "bare window", 1.3),
         Row(f"idle CPU over {idle}, dashboard" + on, "% core", *samples["idle-dashboard"], "bare window", 1.3),
-        Row("login → dashboard shown, first request" + on, "ms", *samples["login-first"], "curl", 1.5),
+        Row("login → dashboard shown, first request" + on, "ms", *samples["login-first"], "curl", 1.2),
         Row("login → dashboard shown, second request" + on, "ms", *samples["login-second"], "curl", 1.5),
     ]
 
