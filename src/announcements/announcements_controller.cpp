@@ -27,7 +27,7 @@ void AnnouncementsController::clear()
 
 void AnnouncementsController::show(Status status, QList<std::shared_ptr<const Announcement>> announcements)
 {
-    m_announcements.setAnnouncements(announcements);
+    m_announcements.setAnnouncements(std::move(announcements));
     setFailure(std::nullopt);
     setStatus(status);
 }

@@ -23,6 +23,13 @@ CalendarMonthModel::CalendarMonthModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_shownMonth(firstOfMonth(Clock::today()))
 {
+    // 1 January 2023 was a Sunday.
+    const QDate sunday(2023, 1, 1);
+    for (int day = 0; day < 7; ++day) {
+        const QString name = formatted(sunday.addDays(day), QStringLiteral("EEEE"));
+        m_weekdayNames << name;
+        m_weekdayInitials << name.left(1);
+    }
 }
 
 void CalendarMonthModel::setFirstDate(QDate date)
@@ -62,24 +69,6 @@ QString CalendarMonthModel::headline() const
 {
     const QDate shown = m_selected.isValid() ? m_selected : m_hovered;
     return shown.isValid() ? formatted(shown, QStringLiteral("EEE, MMM d")) : QStringLiteral("\u2014");
-}
-
-QStringList CalendarMonthModel::weekdayNames()
-{
-    // 1 January 2023 was a Sunday.
-    const QDate sunday(2023, 1, 1);
-    QStringList names;
-    for (int day = 0; day < 7; ++day)
-        names << formatted(sunday.addDays(day), QStringLiteral("EEEE"));
-    return names;
-}
-
-QStringList CalendarMonthModel::weekdayInitials()
-{
-    QStringList initials = weekdayNames();
-    for (QString &name : initials)
-        name.truncate(1);
-    return initials;
 }
 
 QDate CalendarMonthModel::dateAt(int row) const

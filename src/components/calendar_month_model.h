@@ -61,8 +61,8 @@ public:
     [[nodiscard]] bool hasSelection() const { return m_selected.isValid(); }
     [[nodiscard]] bool cursorOnSelection() const { return hasSelection() && m_cursor == m_selected; }
     [[nodiscard]] QString headline() const;
-    [[nodiscard]] static QStringList weekdayNames();
-    [[nodiscard]] static QStringList weekdayInitials();
+    [[nodiscard]] QStringList weekdayNames() const { return m_weekdayNames; }
+    [[nodiscard]] QStringList weekdayInitials() const { return m_weekdayInitials; }
     /// The first day of the shown month.
     [[nodiscard]] QDate shownMonth() const { return m_shownMonth; }
     /// The day in `row` of the six weeks shown.
@@ -105,4 +105,7 @@ private:
     QDate m_cursor;
     QDate m_selected;
     QDate m_hovered;
+    // Named once, in the language installed when the dialog is made.
+    QStringList m_weekdayNames;
+    QStringList m_weekdayInitials;
 };

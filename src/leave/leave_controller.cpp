@@ -47,7 +47,7 @@ void LeaveController::clear()
 
 void LeaveController::show(Status status, QList<std::shared_ptr<const LeaveRequest>> requests)
 {
-    m_requests.setRequests(requests);
+    m_requests.setRequests(std::move(requests));
     setFailure(std::nullopt);
     setStatus(status);
 }

@@ -54,8 +54,9 @@ private slots:
         QCOMPARE(TodayAttendance::describe({Attendance::fromJson({{"check_in_time", "2026-12-16 08:30:00"}})},
                                            thursday),
                  QStringLiteral("Gestern eingestempelt um 08:30 AM · 24 h 35 min"));
-        QCOMPARE(CalendarMonthModel::weekdayInitials(), (QStringList{"S", "M", "D", "M", "D", "F", "S"}));
-        QCOMPARE(CalendarMonthModel::weekdayNames().constFirst(), QStringLiteral("Sonntag"));
+        const CalendarMonthModel calendar;
+        QCOMPARE(calendar.weekdayInitials(), (QStringList{"S", "M", "D", "M", "D", "F", "S"}));
+        QCOMPARE(calendar.weekdayNames().constFirst(), QStringLiteral("Sonntag"));
         QCOMPARE(LoginForm().problem(), QStringLiteral("Geben Sie die Personalnummer ein."));
         QCOMPARE(failureOf(unregisteredDevice()),
                  (Failure{.kind = Failure::Kind::Unregistered,
