@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Pellum
 
-ApplicationWindow {
+Window {
     id: window
 
     title: "Pellum"
@@ -13,14 +12,6 @@ ApplicationWindow {
     visibility: App.kiosk ? Window.FullScreen : Window.Windowed
     flags: App.kiosk ? Qt.Window | Qt.FramelessWindowHint : Qt.Window
     color: Theme.background
-
-    Material.theme: Material.Light
-    Material.primary: Theme.primary
-    Material.accent: Theme.primary
-    Material.background: Theme.background
-    Material.foreground: Theme.onSurface
-    font.family: Theme.bodyMedium.font.family
-    font.capitalization: Font.MixedCase
 
     // The field that takes input stays in sight above the on-screen keyboard: every page that
     // holds it, inner first, scrolls it into view.
@@ -62,15 +53,17 @@ ApplicationWindow {
         anchors.bottomMargin: keyboard.shown ? keyboard.height : 0
         onHeightChanged: revealLater.restart()
         router: App.router
+        // Each page is named by its file and loaded when first shown: starting the terminal loads
+        // only the login page, and Qt Quick Controls (which the leave form uses) not at all.
         screens: ({
-            [Router.Home]: loginScreen,
-            [Router.Logout]: loginScreen,
-            [Router.Dashboard]: dashboardScreen,
-            [Router.LeaveRequests]: leaveRequestsScreen,
-            [Router.ApplyLeave]: leaveApplyScreen,
-            [Router.Announcements]: announcementScreen,
-            [Router.DeviceInfo]: deviceRegistrationStatus,
-            [Router.Error]: errorScreen
+            [Router.Home]: Qt.resolvedUrl("session/LoginPage.qml"),
+            [Router.Logout]: Qt.resolvedUrl("session/LoginPage.qml"),
+            [Router.Dashboard]: Qt.resolvedUrl("session/DashboardPage.qml"),
+            [Router.LeaveRequests]: Qt.resolvedUrl("leave/LeaveRequestsPage.qml"),
+            [Router.ApplyLeave]: Qt.resolvedUrl("leave/LeaveApplyPage.qml"),
+            [Router.Announcements]: Qt.resolvedUrl("announcements/AnnouncementsPage.qml"),
+            [Router.DeviceInfo]: Qt.resolvedUrl("device/RegistrationStatus.qml"),
+            [Router.Error]: Qt.resolvedUrl("routes/ErrorPage.qml")
         })
     }
 
@@ -99,12 +92,4 @@ ApplicationWindow {
         anchors.fill: parent
         toasts: App.toasts
     }
-
-    Component { id: loginScreen; LoginPage {} }
-    Component { id: dashboardScreen; DashboardPage {} }
-    Component { id: leaveRequestsScreen; LeaveRequestsPage {} }
-    Component { id: leaveApplyScreen; LeaveApplyPage {} }
-    Component { id: announcementScreen; AnnouncementsPage {} }
-    Component { id: deviceRegistrationStatus; RegistrationStatus {} }
-    Component { id: errorScreen; ErrorPage {} }
 }

@@ -1,31 +1,83 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Pellum
 
 // Shows the router's page stack. Pages that stay on the stack keep their screen (and its state);
-// only the pages that changed are popped or pushed.
-StackView {
+// only the pages that changed are popped or pushed. Only the top page is visible: a page pushed
+// slides in from the right over the one it covers, a page popped slides out to the right, as
+// Material's stack view moves them.
+FocusScope {
     id: stack
 
     required property Router router
-    /// The screen for each route; a route without one shows the error page.
+    /// The URL of each route's screen, a QML file; a route without one shows the error page.
     required property var screens
-    /// The router's key of each page on this stack, bottom first.
+    /// True while a page slides in or out.
+    readonly property bool busy: entering.running || leaving.running
+
+    // The router's key of each page on this stack, bottom first, and the screen made for it.
     property var keys: []
+    property var shown: []
+    // Screens popped but still sliding out; destroyed when they are gone.
+    property var discarded: []
+    // Each screen's component by URL, made the first time the screen shows.
+    property var components: ({})
+
+    function make(route: int): Item {
+        const url = screens[route] ?? screens[Router.Error]
+        if (!components[url])
+            components[url] = Qt.createComponent(url)
+        const page = components[url].createObject(stack, { visible: false })
+        page.width = Qt.binding(() => stack.width)
+        page.height = Qt.binding(() => stack.height)
+        return page
+    }
 
     function follow() {
+        settle()
         const pages = router.pages
         let kept = 0
         while (kept < keys.length && kept < pages.length && keys[kept] === pages[kept].key)
             ++kept
-        if (kept === 0)
-            stack.clear(StackView.Immediate)
-        else if (kept < stack.depth)
-            stack.pop(stack.get(kept - 1, StackView.DontLoad))
+        const before = shown.length > 0 ? shown[shown.length - 1] : null
+        const popped = shown.slice(kept)
+        const now = shown.slice(0, kept)
         for (let i = kept; i < pages.length; ++i)
-            stack.push(screens[pages[i].route] ?? screens[Router.Error])
+            now.push(make(pages[i].route))
+        shown = now
         keys = pages.map(page => page.key)
+        const top = now.length > 0 ? now[now.length - 1] : null
+        if (top)
+            top.visible = true
+        discarded = popped
+        // The first page, or a stack built anew, shows at once; otherwise the top changes by a slide.
+        if (!before || kept === 0 || top === before || !top) {
+            settle()
+            return
+        }
+        const pushed = kept < pages.length
+        const distance = stack.width / 2
+        enteringX.from = pushed ? distance : -distance
+        leavingX.to = pushed ? -distance : distance
+        entering.target = top
+        leaving.target = before
+        entering.start()
+        leaving.start()
+    }
+
+    // Ends a slide where it would end: only the top page shown, in place; popped pages gone.
+    function settle() {
+        entering.stop()
+        leaving.stop()
+        const top = shown.length > 0 ? shown[shown.length - 1] : null
+        for (const page of shown) {
+            page.visible = page === top
+            page.x = 0
+            page.opacity = 1
+        }
+        for (const page of discarded)
+            page.destroy()
+        discarded = []
     }
 
     Component.onCompleted: follow()
@@ -33,5 +85,57 @@ StackView {
     Connections {
         target: stack.router
         function onPagesChanged() { stack.follow() }
+    }
+
+    ParallelAnimation {
+        id: entering
+
+        property Item target
+
+        NumberAnimation {
+            id: enteringX
+
+            target: entering.target
+            property: "x"
+            to: 0
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+
+        NumberAnimation {
+            target: entering.target
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    ParallelAnimation {
+        id: leaving
+
+        property Item target
+
+        onFinished: stack.settle()
+
+        NumberAnimation {
+            id: leavingX
+
+            target: leaving.target
+            property: "x"
+            from: 0
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+
+        NumberAnimation {
+            target: leaving.target
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
     }
 }

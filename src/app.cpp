@@ -8,7 +8,6 @@
 
 #include <QJSEngine>
 #include <QLocale>
-#include <QQuickStyle>
 
 App *App::s_instance = nullptr;
 
@@ -26,9 +25,6 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     // A font that fails to load leaves its text in a fallback face; the application goes on.
     for (const FontLoadFailure &failure : loadApplicationFonts())
         qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
-    // The style is chosen once per process: it cannot change after a QML engine has loaded.
-    if (QQuickStyle::name() != QLatin1String("Material"))
-        QQuickStyle::setStyle(QStringLiteral("Material"));
     installAccessibleButtons();
     // Qt Quick packs small images into one atlas texture of 2048x1024 (8 MB) by default, while the
     // icons and logos here fill a fraction of 256x256; a software renderer keeps every byte of it.

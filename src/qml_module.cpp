@@ -1,5 +1,6 @@
 #include "qml_module.h"
 
+#include "components/icon_image_provider.h"
 #include "components/shadow_image_provider.h"
 
 #include <QQmlEngine>
@@ -15,4 +16,5 @@ void useQmlModule(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     // The engine takes ownership of its image providers.
     engine.addImageProvider(QLatin1String(ShadowImageProvider::name), new ShadowImageProvider);
+    engine.addImageProvider(QLatin1String(IconImageProvider::name), new IconImageProvider);
 }

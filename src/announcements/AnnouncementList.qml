@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Pellum
 
 // The announcements as cards, in the server's order, built as they scroll into view. Which cards
@@ -26,9 +25,12 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: announcements
-    ScrollBar.vertical: ScrollBar {}
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Announcements")
+
+    FlickableScrollBar {
+        flickable: announcementList
+    }
 
     delegate: AnnouncementCard {
         required property int index

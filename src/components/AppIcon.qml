@@ -1,9 +1,7 @@
 import QtQuick
-import QtQuick.Controls.impl as ControlsImpl
 import Pellum
 
 // One of the application's Material "round" icons, tinted to `color`.
-// IconImage is private to Qt Quick Controls; it stays inside this one component.
 Item {
     id: icon
 
@@ -17,12 +15,12 @@ Item {
     // Icons are decoration beside a text or inside a named button.
     Accessible.ignored: true
 
-    ControlsImpl.IconImage {
+    Image {
         anchors.fill: parent
-        source: icon.name ? "qrc:/assets/icons/" + icon.name + ".svg" : ""
+        // The colour's name is #RRGGBB, or #AARRGGBB when translucent; the URL takes its digits.
+        source: icon.name ? "image://icon/" + icon.name + "/" + String(icon.color).substring(1) : ""
         sourceSize.width: icon.size
         sourceSize.height: icon.size
         fillMode: Image.PreserveAspectFit
-        color: icon.color
     }
 }

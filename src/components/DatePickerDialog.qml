@@ -54,7 +54,13 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     title: qsTr("Select date")
+    // A popup takes its style from the window, which sets none: the application's colours are set here.
+    Material.theme: Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
     Material.background: Theme.surfaceContainerHigh
+    Material.foreground: Theme.onSurface
+    font.family: Theme.bodyMedium.font.family
 
     onAboutToShow: {
         keyboardUsed = false
@@ -77,6 +83,8 @@ Dialog {
 
     // The content is the picker's own, never a style's, so naming its parts (`days`) costs nothing.
     contentItem: Flickable { // qmllint disable deferred-property-id
+        id: pickerScroller
+
         /// True once the picker has finished opening.
         readonly property bool opened: picker.opened
 
@@ -87,7 +95,10 @@ Dialog {
         contentHeight: pickerColumn.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+
+        FlickableScrollBar {
+            flickable: pickerScroller
+        }
 
         ColumnLayout {
             id: pickerColumn
@@ -289,7 +300,7 @@ Dialog {
         Accessible.ignored: !inShownMonth
         implicitWidth: 48
         implicitHeight: 48
-        focusPolicy: Qt.NoFocus
+        activeFocusOnTab: false
         padding: 4
         text: day
         textColor: selected ? Theme.onPrimary : today ? Theme.primary : Theme.onSurface

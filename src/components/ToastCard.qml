@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pellum
 
 // One toast: the kind's icon, the title and a close cross on a white card. It closes itself after
@@ -118,31 +117,30 @@ Item {
                 Accessible.name: text
             }
 
-            T.Button {
+            ButtonArea {
                 id: closeButton
 
                 objectName: "toastCloseButton"
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: 48
                 implicitHeight: 48
-                padding: 14
-                hoverEnabled: true
-                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: "Close"
                 Accessible.onPressAction: clicked()
                 onClicked: toast.close()
 
-                contentItem: AppIcon {
-                    name: "close"
-                    size: 20
-                    color: Theme.onToastVariant
-                }
-
-                background: Rectangle {
+                Rectangle {
+                    anchors.fill: parent
                     radius: width / 2
                     color: Theme.onToast
                     opacity: closeButton.down ? 0.12 : closeButton.hovered || closeButton.visualFocus ? 0.06 : 0
+                }
+
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "close"
+                    size: 20
+                    color: Theme.onToastVariant
                 }
             }
         }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Pellum
 
 // A raised card with a spinner and what the application waits for. It does not centre itself:
@@ -27,16 +25,22 @@ Item {
         anchors.centerIn: parent
         spacing: 16
 
-        BusyIndicator {
+        ProgressArc {
             objectName: "waitingIndicatorSpinner"
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: 40
-            implicitHeight: 40
-            padding: 0
-            running: true
-            Material.accent: Theme.primary
+            width: 40
+            height: 40
+            color: Theme.primary
             Accessible.role: Accessible.Animation
             Accessible.name: indicator.text
+
+            RotationAnimator on rotation {
+                from: 0
+                to: 360
+                duration: 1333
+                loops: Animation.Infinite
+                running: indicator.visible
+            }
         }
 
         ThemedText {

@@ -2,7 +2,6 @@
 // The views therefore read the request through the file's context, which qmllint calls
 // unqualified access (the lines marked "qmllint disable unqualified").
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pellum
 
@@ -54,7 +53,9 @@ Item {
                 contentWidth: width
                 contentHeight: Math.max(height, shown.height)
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                FlickableScrollBar {
+                    flickable: scroller
+                }
 
                 Loader {
                     id: shown
@@ -144,13 +145,15 @@ Item {
     }
 
     // A card whose items stand centred, one below the other.
-    component RegistrationCard: Pane {
+    component RegistrationCard: Item {
         default property alias items: column.data
 
-        padding: 20
+        implicitWidth: column.implicitWidth + 2 * 20
+        implicitHeight: column.implicitHeight + 2 * 20
         Accessible.role: Accessible.Grouping
 
-        background: ElevatedSurface {
+        ElevatedSurface {
+            anchors.fill: parent
             radius: 12
             color: Theme.surfaceContainerLow
             elevation: 1
@@ -160,6 +163,7 @@ Item {
             id: column
 
             anchors.fill: parent
+            anchors.margins: 20
             spacing: 20
         }
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellum
 
@@ -11,6 +12,13 @@ Item {
     id: leaveApplyScreen
 
     objectName: "leaveApplyScreen"
+    // The one page with Qt Quick Controls (its fields): the application's colours for their cursor,
+    // selection and text.
+    Material.theme: Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.background: Theme.background
+    Material.foreground: Theme.onSurface
 
     /// True from the press of "Apply" until the application's outcome.
     property bool waiting: false
@@ -83,7 +91,9 @@ Item {
                     contentWidth: width
                     contentHeight: formColumn.implicitHeight + 2 * formColumn.padding
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    FlickableScrollBar {
+                        flickable: formScroller
+                    }
 
                     ColumnLayout {
                         id: formColumn

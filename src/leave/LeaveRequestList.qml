@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pellum
 
@@ -49,9 +48,12 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: leaveRequestsList.leaveRequests
-            ScrollBar.vertical: ScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: qsTr("My Leave Requests")
+
+            FlickableScrollBar {
+                flickable: rows
+            }
 
             delegate: LeaveRequestItem {
                 width: ListView.view.width

@@ -1,6 +1,5 @@
 // Not "pragma ComponentBehavior: Bound": a Loader of Qt 6.4 refuses to build a bound Component.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pellum
 
@@ -82,7 +81,9 @@ Item {
             contentWidth: width
             contentHeight: Math.max(height, loadedColumn.height)
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            FlickableScrollBar {
+                flickable: loadedScroller
+            }
 
             Column {
                 id: loadedColumn

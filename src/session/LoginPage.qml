@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pellum
 
@@ -56,7 +55,9 @@ Item {
                 contentWidth: width
                 contentHeight: Math.max(height, content.implicitHeight)
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                FlickableScrollBar {
+                    flickable: scroller
+                }
 
                 Item {
                     id: content
@@ -141,7 +142,7 @@ Item {
                                 font.pixelSize: 20
                                 KeyNavigation.tab: proceedButton
                                 KeyNavigation.backtab: codeField
-                                Accessible.ignored: true
+                                exposedToAccessibility: false
                             }
                         }
 

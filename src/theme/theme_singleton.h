@@ -34,6 +34,11 @@ class ThemeSingleton : public QObject {
     /// Disabled content and containers: on-surface at 38 % and 12 %.
     Q_PROPERTY(QColor disabledContent READ disabledContent CONSTANT)
     Q_PROPERTY(QColor disabledContainer READ disabledContainer CONSTANT)
+    /// A scroll bar's handle at rest, under the pointer and dragged: black at 25, 38 and 50 %, as
+    /// Material's light theme draws it.
+    Q_PROPERTY(QColor scrollBar READ scrollBar CONSTANT)
+    Q_PROPERTY(QColor scrollBarHovered READ scrollBarHovered CONSTANT)
+    Q_PROPERTY(QColor scrollBarPressed READ scrollBarPressed CONSTANT)
     /// The backdrop's gradient: primary into error, both at 100/255.
     Q_PROPERTY(QColor backdropStart READ backdropStart CONSTANT)
     Q_PROPERTY(QColor backdropEnd READ backdropEnd CONSTANT)
@@ -99,6 +104,9 @@ public:
     [[nodiscard]] QColor background() const { return QColor::fromRgba(m_theme.screenBackground); }
     [[nodiscard]] QColor disabledContent() const { return translucent(onSurface(), 0.38f); }
     [[nodiscard]] QColor disabledContainer() const { return translucent(onSurface(), 0.12f); }
+    [[nodiscard]] static QColor scrollBar() { return QColor::fromRgba(0x40000000); }
+    [[nodiscard]] static QColor scrollBarHovered() { return QColor::fromRgba(0x60000000); }
+    [[nodiscard]] static QColor scrollBarPressed() { return QColor::fromRgba(0x80000000); }
     [[nodiscard]] QColor backdropStart() const { return translucent(primary(), 100.0f / 255); }
     [[nodiscard]] QColor backdropEnd() const { return translucent(error(), 100.0f / 255); }
 

@@ -51,7 +51,7 @@ const std::string announcements =
 bool isPiece(const QQuickItem *item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
-           item->inherits("QQuickTextEdit") || item->inherits("QQuickAbstractButton");
+           item->inherits("QQuickTextEdit") || item->inherits("ButtonArea");
 }
 
 bool hasText(const QQuickItem *item)
@@ -105,7 +105,7 @@ QList<Piece> piecesOf(QQuickItem *root, const QRectF &window)
         if (isPiece(item)) {
             if (hasText(item) && item->width() > 0 && item->height() > 0)
                 pieces.append({item, inkOf(item).intersected(clip), reach});
-            if (item->inherits("QQuickAbstractButton"))
+            if (item->inherits("ButtonArea"))
                 return;
         }
         if (item->clip()) {

@@ -16,7 +16,7 @@ bool takesTouches(const QQuickItem *item)
 {
     if (item->inherits("QQuickMouseArea"))
         return item->isEnabled();
-    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
+    return item->inherits("ButtonArea") || item->inherits("QQuickTextInput") ||
            item->inherits("QQuickTextEdit");
 }
 
