@@ -1,5 +1,6 @@
 #include "app.h"
 #include "components/clock.h"
+#include "components/icon_image_provider.h"
 #include "components/toast_model.h"
 #include "device/device_request.h"
 #include "qml_module.h"
@@ -558,6 +559,74 @@ private slots:
         button->forceActiveFocus();
         QTest::keyClick(&stage.window(), Qt::Key(key));
         QCOMPARE(button->property("clicks").toInt(), clicks);
+    }
+
+    // A click is a press and a release over the button; a press dragged off it and let go elsewhere
+    // is no click, and the button is no longer down once the pointer left it.
+    void buttonsClickOnlyWhenReleasedOverThem_data()
+    {
+        QTest::addColumn<QPoint>("releasedAt"); // from the button's centre
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("released over it") << QPoint(10, 5) << 1;
+        QTest::newRow("dragged off and released") << QPoint(0, 200) << 0;
+    }
+
+    void buttonsClickOnlyWhenReleasedOverThem()
+    {
+        QFETCH(QPoint, releasedAt);
+        QFETCH(int, clicks);
+
+        Stage stage(engine(), R"(Item { PrimaryButton {
+            objectName: "button"; anchors.centerIn: parent; text: "Proceed"
+            property int clicks: 0; onClicked: ++clicks } })");
+        QQuickItem *button = stage.find(QStringLiteral("button"));
+        QVERIFY(button);
+        const QPoint centre = centreOf(button);
+        QTest::mousePress(&stage.window(), Qt::LeftButton, {}, centre);
+        QVERIFY(button->property("down").toBool());
+        QTest::mouseMove(&stage.window(), centre + releasedAt);
+        QCOMPARE(button->property("down").toBool(), clicks == 1);
+        QTest::mouseRelease(&stage.window(), Qt::LeftButton, {}, centre + releasedAt);
+        QCOMPARE(button->property("clicks").toInt(), clicks);
+        QVERIFY(!button->property("down").toBool());
+        // A click takes the keyboard's focus, without the focus ring that Tab shows.
+        QCOMPARE(button->hasActiveFocus(), true);
+        QVERIFY(!button->property("visualFocus").toBool());
+    }
+
+    // Icons come only from the application's own folder, by a plain name, in the colour asked for.
+    void iconsAreTintedAndNamedOnlyFromTheirFolder_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QColor>("colour"); // invalid: no image
+        QTest::newRow("opaque") << "close/336699" << QColor(0x33, 0x66, 0x99);
+        QTest::newRow("translucent") << "close/80336699" << QColor(0x33, 0x66, 0x99, 0x80);
+        QTest::newRow("unknown icon") << "no_such_icon/336699" << QColor();
+        QTest::newRow("a path") << "../images/logo/336699" << QColor();
+        QTest::newRow("no colour") << "close" << QColor();
+        QTest::newRow("not a colour") << "close/red" << QColor();
+    }
+
+    void iconsAreTintedAndNamedOnlyFromTheirFolder()
+    {
+        QFETCH(QString, id);
+        QFETCH(QColor, colour);
+
+        IconImageProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(id, &size, QSize(48, 48));
+        QCOMPARE(image.isNull(), !colour.isValid());
+        if (image.isNull())
+            return;
+        QCOMPARE(size, QSize(48, 48));
+        // The cross's centre is fully covered: the colour with its alpha kept (within the rounding
+        // of premultiplied pixels).
+        const QColor centre = image.pixelColor(24, 24);
+        QCOMPARE(centre.alpha(), colour.alpha());
+        for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+            QVERIFY2(qAbs((centre.*channel)() - (colour.*channel)()) <= 1,
+                     qPrintable(centre.name(QColor::HexArgb)));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     }
 };
 
