@@ -39,8 +39,7 @@ QAccessibleInterface *accessibleButtonFactory(const QString &, QObject *object)
 {
     auto *item = qobject_cast<QQuickItem *>(object);
     // Asked while the item is being made, before its Accessible properties are set: the type tells.
-    if (item == nullptr || !item->inherits("ButtonArea") ||
-        !QQuickItemPrivate::get(item)->isAccessible)
+    if (item == nullptr || !item->inherits("ButtonArea") || !QQuickItemPrivate::get(item)->isAccessible)
         return nullptr;
     // The accessibility cache owns the interface and deletes it with the item.
     return new AccessibleButton(item);
