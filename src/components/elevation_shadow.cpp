@@ -30,6 +30,10 @@ template <typename T> void ElevationShadow::set(T &member, T value)
 
 void ElevationShadow::updateShape(QQuickWindow *shownIn)
 {
+    // A surface that has never been shown paints no image yet: a page's hidden parts (a waiting
+    // card, say) then cost nothing until they first show, and start-up paints only what it shows.
+    if (!m_shape && !isVisible())
+        return;
     // Until it is in a window, the item cannot know the ratio the image must have: no shadow yet.
     const std::optional<ShadowShape> shape =
         shownIn
@@ -47,7 +51,7 @@ void ElevationShadow::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange)
         updateShape(value.window);
-    else if (change == ItemDevicePixelRatioHasChanged)
+    else if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
         updateShape(window());
 }
 

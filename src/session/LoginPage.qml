@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Pellum
 
 // The terminal's home: an employee types code and PIN and proceeds. The screen stays beneath the
@@ -42,139 +41,141 @@ Item {
     Backdrop {
         anchors.fill: parent
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
+        Flickable {
+            id: scroller
 
-            Flickable {
-                id: scroller
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: footer.top
+            clip: true
+            contentWidth: width
+            contentHeight: Math.max(height, content.implicitHeight)
+            boundsBehavior: Flickable.StopAtBounds
 
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                contentWidth: width
-                contentHeight: Math.max(height, content.implicitHeight)
-                boundsBehavior: Flickable.StopAtBounds
-                FlickableScrollBar {
-                    flickable: scroller
-                }
+            FlickableScrollBar {
+                flickable: scroller
+            }
 
-                Item {
-                    id: content
+            Item {
+                id: content
 
-                    width: scroller.width
-                    height: scroller.contentHeight
-                    implicitHeight: loginScreen.waiting ? waitingIndicator.implicitHeight
-                                                        : loginForm.implicitHeight
+                width: scroller.width
+                height: scroller.contentHeight
+                implicitHeight: loginScreen.waiting ? waitingIndicator.implicitHeight
+                                                    : loginForm.implicitHeight
 
-                    ColumnLayout {
-                        id: loginForm
+                Column {
+                    id: loginForm
 
-                        objectName: "loginForm"
-                        visible: !loginScreen.waiting
-                        anchors.centerIn: parent
-                        width: Math.min(Theme.contentWidth, parent.width)
-                        spacing: 20
+                    objectName: "loginForm"
+                    visible: !loginScreen.waiting
+                    anchors.centerIn: parent
+                    width: Math.min(Theme.contentWidth, parent.width)
+                    spacing: 20
 
-                        // Asks again each time the page shows again, and keeps nothing while covered.
-                        LogoImage {
-                            Layout.alignment: Qt.AlignHCenter
-                            live: loginScreen.visible
-                        }
+                    // Asks again each time the page shows again, and keeps nothing while covered.
+                    LogoImage {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        live: loginScreen.visible
+                    }
 
-                        ThemedText {
-                            objectName: "loginTitle"
-                            Layout.alignment: Qt.AlignHCenter
-                            textStyle: Theme.headlineLarge
-                            font.weight: Font.Bold
-                            text: "Pellum"
-                            Accessible.role: Accessible.Heading
-                        }
+                    ThemedText {
+                        objectName: "loginTitle"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        textStyle: Theme.headlineLarge
+                        font.weight: Font.Bold
+                        text: "Pellum"
+                        Accessible.role: Accessible.Heading
+                    }
 
-                        ClockWidget {
-                            Layout.alignment: Qt.AlignHCenter
-                        }
+                    ClockWidget {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+
+                    OutlinedTextField {
+                        id: codeField
+
+                        objectName: "loginCodeField"
+                        width: parent.width
+                        focus: true
+                        placeholderText: qsTr("Enter Employee Code")
+                        // A code is no word: nothing to predict or capitalise on the on-screen keyboard.
+                        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                        horizontalAlignment: TextInput.AlignHCenter
+                        font.pixelSize: 20
+                        KeyNavigation.tab: pinField
+                        // Enter goes on to the PIN, which the on-screen keyboard may have covered;
+                        // it never submits.
+                        onAccepted: pinField.forceActiveFocus()
+                    }
+
+                    // Assistive technology meets the PIN field by its hint and hears bullets only:
+                    // Qt would expose the field's plain text, so the field itself stays out of the
+                    // accessibility tree. Not marked as a password edit, which in Qt 6.4 hides the name.
+                    FocusScope {
+                        readonly property string text: pinField.displayText
+
+                        width: parent.width
+                        height: pinField.implicitHeight
+                        Accessible.role: Accessible.EditableText
+                        Accessible.focusable: true
+                        Accessible.focused: pinField.activeFocus
+                        Accessible.name: pinField.placeholderText
 
                         OutlinedTextField {
-                            id: codeField
+                            id: pinField
 
-                            objectName: "loginCodeField"
-                            Layout.fillWidth: true
+                            objectName: "loginPinField"
+                            anchors.fill: parent
                             focus: true
-                            placeholderText: qsTr("Enter Employee Code")
-                            // A code is no word: nothing to predict or capitalise on the on-screen keyboard.
-                            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                            placeholderText: qsTr("Enter Your Pin")
+                            echoMode: TextInput.Password
+                            // The on-screen keyboard opens on its digits with the letters a key
+                            // away, since a PIN may hold any character; nothing typed is remembered.
+                            inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhSensitiveData
+                                              | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                            passwordCharacter: "\u2022"
                             horizontalAlignment: TextInput.AlignHCenter
                             font.pixelSize: 20
-                            KeyNavigation.tab: pinField
-                            // Enter goes on to the PIN, which the on-screen keyboard may have covered;
-                            // it never submits.
-                            onAccepted: pinField.forceActiveFocus()
-                        }
-
-                        // Assistive technology meets the PIN field by its hint and hears bullets only:
-                        // Qt would expose the field's plain text, so the field itself stays out of the
-                        // accessibility tree. Not marked as a password edit, which in Qt 6.4 hides the name.
-                        FocusScope {
-                            readonly property string text: pinField.displayText
-
-                            Layout.fillWidth: true
-                            implicitHeight: pinField.implicitHeight
-                            Accessible.role: Accessible.EditableText
-                            Accessible.focusable: true
-                            Accessible.focused: pinField.activeFocus
-                            Accessible.name: pinField.placeholderText
-
-                            OutlinedTextField {
-                                id: pinField
-
-                                objectName: "loginPinField"
-                                anchors.fill: parent
-                                focus: true
-                                placeholderText: qsTr("Enter Your Pin")
-                                echoMode: TextInput.Password
-                                // The on-screen keyboard opens on its digits with the letters a key
-                                // away, since a PIN may hold any character; nothing typed is remembered.
-                                inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhSensitiveData
-                                                  | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                                passwordCharacter: "\u2022"
-                                horizontalAlignment: TextInput.AlignHCenter
-                                font.pixelSize: 20
-                                KeyNavigation.tab: proceedButton
-                                KeyNavigation.backtab: codeField
-                                exposedToAccessibility: false
-                            }
-                        }
-
-                        PrimaryButton {
-                            id: proceedButton
-
-                            objectName: "loginProceedButton"
-                            Layout.alignment: Qt.AlignHCenter
-                            text: qsTr("Proceed")
-                            iconName: "chevron_right"
-                            iconAfter: true
-                            fontPixelSize: 16
-                            KeyNavigation.backtab: pinField
-                            onClicked: loginScreen.proceed()
+                            KeyNavigation.tab: proceedButton
+                            KeyNavigation.backtab: codeField
+                            exposedToAccessibility: false
                         }
                     }
 
-                    WaitingIndicator {
-                        id: waitingIndicator
+                    PrimaryButton {
+                        id: proceedButton
 
-                        objectName: "loginWaiting"
-                        visible: loginScreen.waiting
-                        anchors.centerIn: parent
-                        text: qsTr("Please wait...")
+                        objectName: "loginProceedButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Proceed")
+                        iconName: "chevron_right"
+                        iconAfter: true
+                        fontPixelSize: 16
+                        KeyNavigation.backtab: pinField
+                        onClicked: loginScreen.proceed()
                     }
                 }
-            }
 
-            Footer {
-                Layout.fillWidth: true
-                onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
+                WaitingIndicator {
+                    id: waitingIndicator
+
+                    objectName: "loginWaiting"
+                    visible: loginScreen.waiting
+                    anchors.centerIn: parent
+                    text: qsTr("Please wait...")
+                }
             }
+        }
+
+        Footer {
+            id: footer
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
         }
     }
 }

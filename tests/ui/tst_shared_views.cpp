@@ -531,6 +531,26 @@ private slots:
                  qPrintable(middle.name()));
     }
 
+    // A hidden part of a page (the waiting card) paints its shadow only when it first shows, and
+    // keeps it when hidden again.
+    void hiddenSurfacesPaintTheirShadowWhenFirstShown()
+    {
+        Stage stage(engine(), R"(Item { Item { visible: false
+            ElevatedSurface { width: 200; height: 80; radius: 12; elevation: 20; color: "white" } } })");
+        QQuickItem *holder = stage.root()->childItems().value(0);
+        QVERIFY(holder);
+        const auto shadowSource = [&] {
+            const auto shadows = holder->findChildren<QQuickItem *>(QStringLiteral("elevationShadow"));
+            return shadows.isEmpty() ? QUrl() : shadows.first()->property("source").toUrl();
+        };
+        QCOMPARE(shadowSource(), QUrl());
+        holder->setVisible(true);
+        QTRY_VERIFY(!shadowSource().isEmpty());
+        const QUrl shown = shadowSource();
+        holder->setVisible(false);
+        QCOMPARE(shadowSource(), shown);
+    }
+
     void buttonsAnswerTheKeyboard_data()
     {
         QTest::addColumn<QByteArray>("qml");
