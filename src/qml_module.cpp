@@ -1,5 +1,6 @@
 #include "qml_module.h"
 
+#include "components/asset_image_provider.h"
 #include "components/icon_image_provider.h"
 #include "components/shadow_image_provider.h"
 
@@ -17,4 +18,5 @@ void useQmlModule(QQmlEngine &engine)
     // The engine takes ownership of its image providers.
     engine.addImageProvider(QLatin1String(ShadowImageProvider::name), new ShadowImageProvider);
     engine.addImageProvider(QLatin1String(IconImageProvider::name), new IconImageProvider);
+    engine.addImageProvider(QLatin1String(AssetImageProvider::name), new AssetImageProvider);
 }

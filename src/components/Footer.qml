@@ -21,7 +21,7 @@ Item {
         Image {
             objectName: "footerLogo"
             anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/assets/images/logo.png"
+            source: "image://asset/logo"
             height: 50
             width: implicitHeight > 0 ? Math.round(height * implicitWidth / implicitHeight) : 0
             // Twice the drawn height keeps the logo sharp on high-density screens.

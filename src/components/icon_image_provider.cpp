@@ -4,8 +4,9 @@
 
 #include <QColor>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 IconImageProvider::IconImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
@@ -15,15 +16,23 @@ IconImageProvider::IconImageProvider()
 QImage IconImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     // Names are the asset files' own: letters, digits and underscores, nothing that leaves the folder.
-    static const QRegularExpression form(QStringLiteral("^([a-z0-9_]+)/([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
-    const QRegularExpressionMatch match = form.match(id);
-    if (!match.hasMatch()) {
+    const qsizetype slash = id.indexOf(u'/');
+    const QStringView name = QStringView(id).first(std::max<qsizetype>(slash, 0));
+    const QStringView colour = slash < 0 ? QStringView() : QStringView(id).sliced(slash + 1);
+    const auto isNameCharacter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    const auto isHexDigit = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    if (name.isEmpty() || !std::ranges::all_of(name, isNameCharacter) ||
+        (colour.size() != 6 && colour.size() != 8) || !std::ranges::all_of(colour, isHexDigit)) {
         qCWarning(lcUi).noquote() << "No icon is named" << id;
         return {};
     }
-    QSvgRenderer svg(QStringLiteral(":/assets/icons/%1.svg").arg(match.captured(1)));
+    QSvgRenderer svg(QStringLiteral(":/assets/icons/%1.svg").arg(name));
     if (!svg.isValid()) {
-        qCWarning(lcUi).noquote() << "The icon" << match.captured(1) << "could not be read";
+        qCWarning(lcUi).noquote() << "The icon" << name << "could not be read";
         return {};
     }
     const QSize pixels =
@@ -34,7 +43,7 @@ QImage IconImageProvider::requestImage(const QString &id, QSize *size, const QSi
     svg.render(&painter);
     // The drawing's coverage, in the one colour.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), QColor(QLatin1Char('#') + match.captured(2)));
+    painter.fillRect(image.rect(), QColor(u'#' + colour.toString()));
     painter.end();
     if (size)
         *size = image.size();

@@ -1,6 +1,7 @@
 #include "components/shadow_shape.h"
 
-#include <QRegularExpression>
+#include <QList>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -110,6 +111,13 @@ int borderOf(int side, int outset, int full, int depth)
     return side >= full ? outset + depth : (side + 2 * outset - 1) / 2;
 }
 
+// Between one and `most` decimal digits, nothing else.
+bool isDigits(QStringView text, qsizetype most)
+{
+    return !text.isEmpty() && text.size() <= most &&
+           std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // The signed distance from (x, y) to the edge of a rounded rectangle at the origin, negative inside.
 double distanceToRoundedRect(double x, double y, double width, double height, double radius)
 {
@@ -170,16 +178,20 @@ QString ShadowShape::id() const
 
 std::optional<ShadowShape> ShadowShape::fromId(const QString &id)
 {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(\d{1,2})/(\d{1,5})/(\d{1,5})/(\d{1,5})/(\d{1,2}(?:\.\d{1,6})?)$)"));
-    const QRegularExpressionMatch match = form.match(id);
-    if (!match.hasMatch())
+    // "<elevation>/<radius>/<width>/<height>/<scale>", the scale with up to six decimals.
+    const QList<QStringView> parts = QStringView(id).split(u'/');
+    if (parts.size() != 5 || !isDigits(parts[0], 2) || !isDigits(parts[1], 5) || !isDigits(parts[2], 5) ||
+        !isDigits(parts[3], 5))
         return std::nullopt;
-    const int elevation = match.captured(1).toInt();
-    const int radius = match.captured(2).toInt();
-    const int width = match.captured(3).toInt();
-    const int height = match.captured(4).toInt();
-    const double scale = match.captured(5).toDouble();
+    const qsizetype point = parts[4].indexOf(u'.');
+    if (!isDigits(point < 0 ? parts[4] : parts[4].first(point), 2) ||
+        (point >= 0 && !isDigits(parts[4].sliced(point + 1), 6)))
+        return std::nullopt;
+    const int elevation = parts[0].toInt();
+    const int radius = parts[1].toInt();
+    const int width = parts[2].toInt();
+    const int height = parts[3].toInt();
+    const double scale = parts[4].toDouble();
     const std::optional<ShadowShape> shape = of(elevation, radius, width, height, scale);
     // Only the ids that of() gives: anything else would be an image no surface draws.
     if (!shape || *shape != ShadowShape{elevation, radius, width, height, scale})

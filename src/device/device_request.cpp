@@ -35,6 +35,12 @@ QCoro::Task<Outcome> loadLogo(ApiClient &api, const DeviceRepository &device)
     QByteArray bytes = co_await api.fetchImage(QUrl(url));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
+    // A PNG, the usual logo, goes to Qt's own handler by name: asked to find the format itself,
+    // the reader would first load every image-format plugin to ask each whether it knows the file.
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
     // Decoded at twice the drawn width: sharp on dense screens, small in memory whatever the file.
     const QSize size = reader.size();
     if (size.width() > logoDecodedWidth)

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -72,7 +73,13 @@ QList<FontLoadFailure> loadApplicationFonts()
     for (const ShippedFont &font : shippedFonts) {
         const QString resource = QString::fromLatin1(font.resource);
         const QString family = QString::fromLatin1(font.family);
-        const int id = QFontDatabase::addApplicationFont(resource);
+        // Read in place when the resource is stored uncompressed, as the build stores it.
+        const QResource file(resource);
+        const QByteArray data =
+            file.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), qsizetype(file.size()))
+                : file.uncompressedData();
+        const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         if (id < 0) {
             failures.append({resource, QStringLiteral("not a readable font file")});
             continue;

@@ -1,4 +1,5 @@
 #include "app.h"
+#include "components/asset_image_provider.h"
 #include "components/clock.h"
 #include "components/icon_image_provider.h"
 #include "components/toast_model.h"
@@ -529,6 +530,34 @@ private slots:
         const QColor middle = frame.pixelColor(300, 160);
         QVERIFY2(qAbs(middle.red() - over(fill.red())) <= 2 && qAbs(middle.blue() - over(fill.blue())) <= 2,
                  qPrintable(middle.name()));
+    }
+
+    // Pictures come only from the application's own folder, by a plain name, scaled in proportion to
+    // the side asked for.
+    void picturesAreNamedOnlyFromTheirFolder_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("given"); // 0×0: no image
+        QTest::newRow("by height") << "logo" << QSize(0, 100) << QSize(100, 100);
+        QTest::newRow("whole") << "logo" << QSize() << QSize(256, 256);
+        QTest::newRow("unknown") << "no_such_picture" << QSize() << QSize(0, 0);
+        QTest::newRow("a path") << "../icons/close" << QSize() << QSize(0, 0);
+        QTest::newRow("with its suffix") << "logo.png" << QSize() << QSize(0, 0);
+    }
+
+    void picturesAreNamedOnlyFromTheirFolder()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, given);
+
+        AssetImageProvider provider;
+        QSize size;
+        const QImage image = provider.requestImage(id, &size, requested);
+        QCOMPARE(image.size(), given);
+        if (!image.isNull())
+            QCOMPARE(size, given);
     }
 
     // A hidden part of a page (the waiting card) paints its shadow only when it first shows, and
