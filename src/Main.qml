@@ -67,6 +67,17 @@ Window {
         })
     }
 
+    // The dashboard's screen is loaded as a login starts, while the server works on the answer,
+    // rather than after the answer is in.
+    Connections {
+        target: App.session
+
+        function onStatusChanged() {
+            if (App.session.status === SessionController.Loading)
+                pageStack.prepare(Router.Dashboard)
+        }
+    }
+
     IdleCountdown {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top

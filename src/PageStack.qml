@@ -23,11 +23,16 @@ FocusScope {
     // Each screen's component by URL, made the first time the screen shows.
     property var components: ({})
 
-    function make(route: int): Item {
+    /// Loads the screen of `route` now, if not loaded yet, so that showing it later only makes it.
+    function prepare(route: int): Component {
         const url = screens[route] ?? screens[Router.Error]
         if (!components[url])
             components[url] = Qt.createComponent(url)
-        const page = components[url].createObject(stack, { visible: false })
+        return components[url]
+    }
+
+    function make(route: int): Item {
+        const page = prepare(route).createObject(stack, { visible: false })
         page.width = Qt.binding(() => stack.width)
         page.height = Qt.binding(() => stack.height)
         return page
