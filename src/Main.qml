@@ -67,14 +67,16 @@ Window {
         })
     }
 
-    // The dashboard's screen is loaded as a login starts, while the server works on the answer,
-    // rather than after the answer is in.
+    // Once the login page shows, the dashboard's screen loads in the background: the first login
+    // then only makes it, and start-up does not wait for it.
     Connections {
-        target: App.session
+        id: firstFrame
 
-        function onStatusChanged() {
-            if (App.session.status === SessionController.Loading)
-                pageStack.prepare(Router.Dashboard)
+        target: window
+
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            pageStack.preload(Router.Dashboard)
         }
     }
 

@@ -23,16 +23,29 @@ FocusScope {
     // Each screen's component by URL, made the first time the screen shows.
     property var components: ({})
 
-    /// Loads the screen of `route` now, if not loaded yet, so that showing it later only makes it.
-    function prepare(route: int): Component {
+    /// Starts loading the screen of `route` in the background, so that showing it later only makes it.
+    function preload(route: int) {
         const url = screens[route] ?? screens[Router.Error]
         if (!components[url])
+            components[url] = Qt.createComponent(url, Component.Asynchronous)
+    }
+
+    // The screen's component, loaded now if it is not (or not yet) loaded.
+    function prepare(route: int): Component {
+        const url = screens[route] ?? screens[Router.Error]
+        if (!components[url] || components[url].status === Component.Loading)
             components[url] = Qt.createComponent(url)
         return components[url]
     }
 
     function make(route: int): Item {
-        const page = prepare(route).createObject(stack, { visible: false })
+        const component = prepare(route)
+        let page = component.createObject(stack, { visible: false })
+        // A screen that cannot be made (a fault of the build, never of input) shows the error page.
+        if (!page) {
+            console.error(uiLog, "The screen of route", route, "could not be made:", component.errorString())
+            page = prepare(Router.Error).createObject(stack, { visible: false })
+        }
         page.width = Qt.binding(() => stack.width)
         page.height = Qt.binding(() => stack.height)
         return page
@@ -86,6 +99,13 @@ FocusScope {
     }
 
     Component.onCompleted: follow()
+
+    LoggingCategory {
+        id: uiLog
+
+        name: "pellum.ui"
+        defaultLogLevel: LoggingCategory.Warning
+    }
 
     Connections {
         target: stack.router
