@@ -1,10 +1,9 @@
 #include "components/asset_image_provider.h"
 
+#include "components/asset_name.h"
 #include "core/logging.h"
 
 #include <QImageReader>
-
-#include <algorithm>
 
 AssetImageProvider::AssetImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
@@ -13,11 +12,7 @@ AssetImageProvider::AssetImageProvider()
 
 QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    // Names are the asset files' own: letters, digits and underscores, nothing that leaves the folder.
-    const auto isNameCharacter = [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
-    };
-    if (id.isEmpty() || !std::ranges::all_of(id, isNameCharacter)) {
+    if (!isAssetName(id)) {
         qCWarning(lcUi).noquote() << "No picture is named" << id;
         return {};
     }

@@ -1,5 +1,6 @@
 #include "components/icon_image_provider.h"
 
+#include "components/asset_name.h"
 #include "core/logging.h"
 
 #include <QColor>
@@ -15,18 +16,14 @@ IconImageProvider::IconImageProvider()
 
 QImage IconImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    // Names are the asset files' own: letters, digits and underscores, nothing that leaves the folder.
     const qsizetype slash = id.indexOf(u'/');
     const QStringView name = QStringView(id).first(std::max<qsizetype>(slash, 0));
     const QStringView colour = slash < 0 ? QStringView() : QStringView(id).sliced(slash + 1);
-    const auto isNameCharacter = [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
-    };
     const auto isHexDigit = [](QChar c) {
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     };
-    if (name.isEmpty() || !std::ranges::all_of(name, isNameCharacter) ||
-        (colour.size() != 6 && colour.size() != 8) || !std::ranges::all_of(colour, isHexDigit)) {
+    if (!isAssetName(name) || (colour.size() != 6 && colour.size() != 8) ||
+        !std::ranges::all_of(colour, isHexDigit)) {
         qCWarning(lcUi).noquote() << "No icon is named" << id;
         return {};
     }
