@@ -80,11 +80,16 @@ Window {
         }
     }
 
-    IdleCountdown {
+    // Made only while it counts down, and the toasts' column with the first toast (below): neither
+    // is on the first frame's path.
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 24
-        idleLogout: App.idleLogout
+        active: App.idleLogout.secondsLeft > 0
+        sourceComponent: IdleCountdown {
+            idleLogout: App.idleLogout
+        }
     }
 
     Loader {
@@ -101,8 +106,21 @@ Window {
         source: "components/KeyboardPanel.qml"
     }
 
-    ToastHost {
+    Loader {
+        id: toastLayer
+
         anchors.fill: parent
-        toasts: App.toasts
+        active: false
+        sourceComponent: ToastHost {
+            toasts: App.toasts
+        }
+
+        // Made with the first toast and kept, so that the last toast still fades out.
+        Connections {
+            target: App.toasts
+            enabled: !toastLayer.active
+
+            function onCountChanged() { toastLayer.active = true }
+        }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QJSEngine>
 #include <QLocale>
+#include <QQmlComponent>
 
 App *App::s_instance = nullptr;
 
@@ -21,6 +22,15 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     , m_idleCursor(windowMode == WindowMode::Kiosk ? std::make_unique<IdleCursor>() : nullptr)
 {
     s_instance = this;
+    useQmlModule(m_engine);
+    // The window and its first screen (the login page: the router starts at Home) compile on the
+    // engine's loader thread while this thread registers the fonts and wires the controllers;
+    // loading the window below then waits only for what is left, and the page stack finds the
+    // first screen compiled.
+    const QUrl windowUrl(QStringLiteral("qrc:/Pellum/Main.qml"));
+    const QQmlComponent window(&m_engine, windowUrl, QQmlComponent::Asynchronous);
+    const QQmlComponent firstScreen(&m_engine, QUrl(QStringLiteral("qrc:/Pellum/session/LoginPage.qml")),
+                                    QQmlComponent::Asynchronous);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // A font that fails to load leaves its text in a fallback face; the application goes on.
     for (const FontLoadFailure &failure : loadApplicationFonts())
@@ -34,7 +44,6 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
         if (!qEnvironmentVariableIsSet(side))
             qputenv(side, "256");
     }
-    useQmlModule(m_engine);
     // The terminal is shared: the login screen never shows over a session that is still open. A pop
     // can uncover it while the employee is logged in (a pop runs no guard), so end that session.
     connect(&m_router, &Router::pagesChanged, this, [this] {
@@ -60,7 +69,7 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
         m_router.go(Router::Home);
     });
     m_router.start();
-    m_engine.load(QUrl(QStringLiteral("qrc:/Pellum/Main.qml")));
+    m_engine.load(windowUrl);
     for (QObject *root : m_engine.rootObjects()) {
         root->installEventFilter(&m_idleLogout);
         if (m_idleCursor)

@@ -25,6 +25,13 @@ template <typename T> void ElevationShadow::set(T &member, T value)
         return;
     member = value;
     emit surfaceChanged();
+    // Once the bindings have settled, before the next frame: a surface whose size is bound goes
+    // through sizes it never shows as its page is made, and each would paint an image.
+    polish();
+}
+
+void ElevationShadow::updatePolish()
+{
     updateShape(window());
 }
 
@@ -49,10 +56,12 @@ void ElevationShadow::updateShape(QQuickWindow *shownIn)
 void ElevationShadow::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange)
-        updateShape(value.window);
-    else if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
-        updateShape(window());
+    // Out of a window there is no ratio and no shadow; in one, the shape waits for the polish.
+    if (change == ItemSceneChange && !value.window)
+        updateShape(nullptr);
+    else if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged ||
+             change == ItemVisibleHasChanged)
+        polish();
 }
 
 void ElevationShadow::setElevation(int elevation)

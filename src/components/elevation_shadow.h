@@ -13,6 +13,8 @@
 /// image: the image, how far it reaches beyond the surface, and its nine-patch borders. The surface
 /// sets its elevation, radius and size; `casting` is false when it casts no shadow. An item that draws
 /// nothing, so that it knows its window's device pixel ratio, which a BorderImage expects of the image.
+/// The shape follows the surface when the window polishes its items before a frame: one image per
+/// size shown, not one per size the surface passes through while its bindings settle.
 class ElevationShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +52,7 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
 
 private:
     template <typename T> void set(T &member, T value);

@@ -2,6 +2,8 @@
 #include "components/asset_image_provider.h"
 #include "components/clock.h"
 #include "components/icon_image_provider.h"
+#include "components/shadow_image_provider.h"
+#include "components/shadow_shape.h"
 #include "components/toast_model.h"
 #include "device/device_request.h"
 #include "qml_module.h"
@@ -69,6 +71,18 @@ public:
 private:
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_root;
+};
+
+// The application's shadow images, each id asked for recorded in order.
+class RecordingShadowProvider : public ShadowImageProvider {
+public:
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        asked.append(id);
+        return ShadowImageProvider::requestImage(id, size, requestedSize);
+    }
+
+    QStringList asked;
 };
 
 // The toast host over a mouse area that counts the clicks reaching the screen underneath.
@@ -578,6 +592,38 @@ private slots:
         const QUrl shown = shadowSource();
         holder->setVisible(false);
         QCOMPARE(shadowSource(), shown);
+    }
+
+    // A surface whose size changes several times between two frames, as bound sizes do while a page
+    // is made, paints one shadow image: the one of the size it shows.
+    void surfacesPaintOnlyTheShadowTheyShow()
+    {
+        QQmlEngine shadowEngine;
+        useQmlModule(shadowEngine);
+        auto *shadows = new RecordingShadowProvider; // the engine owns it
+        shadowEngine.removeImageProvider(QLatin1String(ShadowImageProvider::name));
+        shadowEngine.addImageProvider(QLatin1String(ShadowImageProvider::name), shadows);
+        const Stage stage(shadowEngine, R"(Item { ElevatedSurface {
+            objectName: "surface"; width: 200; height: 80; radius: 12; elevation: 2; color: "white" } })");
+        auto *surface = stage.root()->findChild<QQuickItem *>(QStringLiteral("surface"));
+        QVERIFY(surface);
+        QTRY_COMPARE(shadows->asked.size(), 1);
+
+        // Short sides, each a shape of its own: a longer side only stretches the same image.
+        const QList<QSizeF> sizes{{200, 8}, {200, 12}, {200, 16}};
+        QStringList ids;
+        for (const QSizeF size : sizes)
+            ids.append(ShadowShape::of(2, 12, size.width(), size.height(), 1).value().id());
+        QCOMPARE(ids.removeDuplicates(), 0);
+
+        shadows->asked.clear();
+        for (const QSizeF size : sizes)
+            surface->setSize(size);
+        QTRY_COMPARE(shadows->asked.size(), 1);
+        QCOMPARE(shadows->asked.constFirst(), ids.constLast());
+        // Nothing more is asked for once the frame is drawn.
+        QTest::qWait(100);
+        QCOMPARE(shadows->asked.size(), 1);
     }
 
     void buttonsAnswerTheKeyboard_data()
