@@ -27,6 +27,9 @@ RENDERERS = {"default": {}, "software": {"QT_QUICK_BACKEND": "software"}}
 # A demo employee of the demo server's seed data.
 EMPLOYEE_CODE, EMPLOYEE_PIN = "1001", "1234"
 CROCKFORD = "0123456789abcdefghjkmnpqrstvwxyz"
+# Before each launch measured for start-up: time for the program before it to be gone from the
+# display server and the kernel.
+STARTUP_PAUSE_SECONDS = 0.5
 
 METHOD = """\
 - **renderers**: every figure of the client beside its floor is measured twice, once on Qt Quick's
@@ -38,12 +41,18 @@ METHOD = """\
   the render thread). The client is `pellum-bench-client`: it links the client's library and builds
   the same `App` root that `pellum` builds (same engine, same `Main.qml`, same login page), with the
   probe connected from outside, so the product carries no hook. The floor is `pellum-bench-floor`, a
-  bare `Window` of the same size with one `Text` that a 1 s `Timer` updates. Both are started one
-  after the other in each run, in alternating order.
-- **memory**: `VmHWM` (peak) and `VmRSS` (steady) of each process, 10 s after its first frame.
-- **idle CPU**: user + system time of every thread of the process over the same 60 s wall-clock
-  window for the client and the floor, as a percentage of one core; the login page after the 10 s
-  above, and the dashboard after a login (idle logout off in the bench client).
+  bare `Window` of the same size with one `Text` that a 1 s `Timer` updates. In each run each program
+  is launched `--startups` times (5 by default), alternating with the other, each launch alone: the
+  program before it has been stopped and half a second has passed, so that no launch shares the
+  machine with the other program's work after its first frame (the client then loads its dashboard in
+  the background) or with its teardown.
+- **memory**: `VmHWM` (peak) and `VmRSS` (steady) of each process, 10 s after its first frame; on the
+  login page both programs are started one after the other, in alternating order, and left side by
+  side for this and the idle CPU below.
+- **idle CPU**: time on a CPU (user + system, the scheduler's count in ns of every thread of the
+  process) over the same 60 s wall-clock window for the client and the floor, as a percentage of one
+  core; the login page after the 10 s above, and the dashboard after a login (idle logout off in the
+  bench client).
 - **login → dashboard**: from the session's login call (what the login page's Proceed does) to the
   first frame swapped after the dashboard was pushed, against the demo server on 127.0.0.1, logins
   going through the single `QNetworkAccessManager`. The floor is `curl` posting the same request
@@ -111,15 +120,32 @@ class Bench:
         match = re.search(r"RENDERER: (.+?) VERSION: (.+)", programs[1].log_path.read_text(encoding="utf-8"))
         return f"{match.group(1)}, OpenGL {match.group(2).strip()}" if match else "unknown"
 
+    def startup_run(self, run):
+        """Start-up of the client and of the floor, each started alone: the client's and the floor's ms.
+
+        Each program is stopped before the next starts, and the next waits a moment, so that neither
+        starts beside the other's work after its first frame (the client loads its dashboard then)
+        nor beside the teardown of the one before."""
+        figures = {self.client: [], self.floor: []}
+        for launch in range(2 * self.arguments.startups):
+            starter = [self.client, self.floor][(run + launch) % 2]
+            time.sleep(STARTUP_PAUSE_SECONDS)
+            program = starter()
+            try:
+                figures[starter].append(program.first_frame_ms())
+            finally:
+                program.stop()
+        return figures[self.client], figures[self.floor]
+
     def login_page_run(self, run):
-        """Start-up, memory and idle CPU on the login page: (client, floor) figures."""
+        """Memory and idle CPU on the login page, both programs side by side: (client, floor) figures."""
         starters = [self.client, self.floor] if run % 2 == 0 else [self.floor, self.client]
-        programs, startup = {}, {}
+        programs = {}
         try:
             for starter in starters:
                 program = starter()
                 programs[starter] = program
-                startup[starter] = program.first_frame_ms()
+                program.first_frame_ms()
             client, floor = programs[self.client], programs[self.floor]
             time.sleep(self.arguments.settle)
             memory = client.memory_kb(), floor.memory_kb()
@@ -127,8 +153,7 @@ class Bench:
         finally:
             for program in programs.values():
                 program.stop()
-        return {"startup": (startup[self.client], startup[self.floor]),
-                "peak": (memory[0][0] / 1024, memory[1][0] / 1024),
+        return {"peak": (memory[0][0] / 1024, memory[1][0] / 1024),
                 "steady": (memory[0][1] / 1024, memory[1][1] / 1024),
                 "idle-login": tuple(cpu)}
 
@@ -186,17 +211,22 @@ def collect(bench, runs, renderer):
     bench.renderer_name = renderer
     samples = {}
 
-    def keep(figures):
-        for name, pair in figures.items():
-            samples.setdefault(name, ([], []))
-            samples[name][0].append(pair[0])
-            samples[name][1].append(pair[1])
+    def keep(name, client, floor):
+        samples.setdefault(name, ([], []))
+        samples[name][0].extend(client)
+        samples[name][1].extend(floor)
+
+    def keep_pairs(figures):
+        for name, (client, floor) in figures.items():
+            keep(name, [client], [floor])
 
     for run in range(runs):
+        print(f"{renderer} renderer, run {run + 1} of {runs}: start-up", file=sys.stderr, flush=True)
+        keep("startup", *bench.startup_run(run))
         print(f"{renderer} renderer, run {run + 1} of {runs}: login page", file=sys.stderr, flush=True)
-        keep(bench.login_page_run(run))
+        keep_pairs(bench.login_page_run(run))
         print(f"{renderer} renderer, run {run + 1} of {runs}: dashboard and logins", file=sys.stderr, flush=True)
-        keep(bench.dashboard_run())
+        keep_pairs(bench.dashboard_run())
     bench.renderer_name = "default"
     return samples
 
@@ -222,6 +252,8 @@ def main():
     parser.add_argument("--build", required=True, help="the Release build folder")
     parser.add_argument("--demo-server", required=True, help="the pellum-demo-server executable")
     parser.add_argument("--runs", type=int, default=7, help="runs per figure (default 7)")
+    parser.add_argument("--startups", type=int, default=5,
+                        help="launches of each program per run for the start-up figure (5)")
     parser.add_argument("--settle", type=float, default=10, help="seconds on a page before measuring (10)")
     parser.add_argument("--idle-seconds", type=float, default=60, help="seconds of idle CPU measured (60)")
     parser.add_argument("--visits", type=int, default=500, help="visits of the soak (500)")
@@ -276,7 +308,8 @@ def main():
     print("\n".join(soak_lines))
     if arguments.results:
         Path(arguments.results).write_text(
-            results_markdown(rows, soak_lines, renderer, arguments.runs, METHOD), encoding="utf-8")
+            results_markdown(rows, soak_lines, renderer, arguments.runs, arguments.startups, METHOD),
+            encoding="utf-8")
         print(f"\nWritten to {arguments.results}")
     return 0
 

@@ -1,12 +1,9 @@
 """The programs under measurement as child processes, and what the kernel says about them."""
-import os
 import queue
 import subprocess
 import threading
 import time
 from pathlib import Path
-
-TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 
 
 class Program:
@@ -61,12 +58,18 @@ class Program:
             fields[name] = value.split()
         return int(fields["VmHWM"][0]), int(fields["VmRSS"][0])
 
-    def cpu_seconds(self):
-        """User and system CPU time of every thread so far."""
-        stat = Path(f"/proc/{self.process.pid}/stat").read_text()
-        # The command name in parentheses may hold spaces: count fields after its closing one.
-        fields = stat[stat.rindex(")") + 2:].split()
-        return (int(fields[11]) + int(fields[12])) / TICKS_PER_SECOND
+    def cpu_ns_by_thread(self):
+        """Time on a CPU (user and system) of each living thread so far, in ns, by thread id.
+
+        The scheduler's own count, in ns: the clock ticks of /proc/<pid>/stat come in steps of 10 ms,
+        as coarse as a whole idle minute's difference between two programs."""
+        times = {}
+        for task in Path(f"/proc/{self.process.pid}/task").iterdir():
+            try:
+                times[task.name] = int((task / "schedstat").read_text().split()[0])
+            except (FileNotFoundError, ProcessLookupError):
+                pass  # the thread ended while the folder was read
+        return times
 
     def describe(self):
         return f"{Path(self.process.args[0]).name} (log: {self.log_path})"
@@ -88,12 +91,17 @@ class Program:
 
 
 def idle_cpu_percent(programs, seconds):
-    """The CPU each program used over the same `seconds`, as a percentage of one core."""
-    before = [program.cpu_seconds() for program in programs]
+    """The CPU each program used over the same `seconds`, as a percentage of one core.
+
+    Counted per thread: a thread started meanwhile counts whole, one that ended meanwhile (a pool thread
+    that expired) loses only what it ran in this window before it ended."""
+    before = [program.cpu_ns_by_thread() for program in programs]
     start = time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - start
-    return [100 * (program.cpu_seconds() - used) / elapsed for program, used in zip(programs, before)]
+    used = [sum(ns - earlier.get(thread, 0) for thread, ns in program.cpu_ns_by_thread().items())
+            for program, earlier in zip(programs, before)]
+    return [100 * ns / 1e9 / elapsed for ns in used]
 
 
 def curl_logins(base_url, device_code, code, pin):

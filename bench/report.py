@@ -57,7 +57,7 @@ def machine(renderer):
     return f"{os.cpu_count()} cores, {model}; {platform.system()} {platform.release()}; renderer: {renderer} under Xvfb"
 
 
-def results_markdown(rows, soak_lines, renderer, runs, method):
+def results_markdown(rows, soak_lines, renderer, runs, startups, method):
     now = datetime.now(timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     return "\n".join([
         "# Benchmark results",
@@ -66,9 +66,9 @@ def results_markdown(rows, soak_lines, renderer, runs, method):
         "",
         f"Machine: {machine(renderer)}.",
         "",
-        f"Each figure is the median of {runs} runs, with the smallest and largest in brackets; the client and "
-        "its floor are measured side by side in the same run, so the ratio cancels most of the machine's "
-        "noise (other work shares these cores).",
+        f"Each figure is the median of {runs} runs ({runs * startups} launches of each program for start-up), "
+        "with the smallest and largest in brackets; the client and its floor are measured in the same run, "
+        "so the ratio cancels most of the machine's noise (other work shares these cores).",
         "",
         table(rows),
         "",
