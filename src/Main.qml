@@ -55,16 +55,7 @@ Window {
         router: App.router
         // Each page is named by its file and loaded when first shown: starting the terminal loads
         // only the login page, and Qt Quick Controls (which the leave form uses) not at all.
-        screens: ({
-            [Router.Home]: Qt.resolvedUrl("session/LoginPage.qml"),
-            [Router.Logout]: Qt.resolvedUrl("session/LoginPage.qml"),
-            [Router.Dashboard]: Qt.resolvedUrl("session/DashboardPage.qml"),
-            [Router.LeaveRequests]: Qt.resolvedUrl("leave/LeaveRequestsPage.qml"),
-            [Router.ApplyLeave]: Qt.resolvedUrl("leave/LeaveApplyPage.qml"),
-            [Router.Announcements]: Qt.resolvedUrl("announcements/AnnouncementsPage.qml"),
-            [Router.DeviceInfo]: Qt.resolvedUrl("device/RegistrationStatus.qml"),
-            [Router.Error]: Qt.resolvedUrl("routes/ErrorPage.qml")
-        })
+        screens: App.screens
     }
 
     // Once the login page shows, the dashboard's screen loads in the background: the first login

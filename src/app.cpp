@@ -3,6 +3,7 @@
 #include "components/accessible_button.h"
 #include "core/logging.h"
 #include "qml_module.h"
+#include "routes/screen_files.h"
 #include "store/storage_repository.h"
 #include "theme/app_text_theme.h"
 
@@ -23,14 +24,12 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
 {
     s_instance = this;
     useQmlModule(m_engine);
-    // The window and its first screen (the login page: the router starts at Home) compile on the
-    // engine's loader thread while this thread registers the fonts and wires the controllers;
-    // loading the window below then waits only for what is left, and the page stack finds the
-    // first screen compiled.
+    // The window and its first screen (the router starts at Home) compile on the engine's loader
+    // thread while this thread registers the fonts and wires the controllers; loading the window
+    // below then waits only for what is left, and the page stack finds the first screen compiled.
     const QUrl windowUrl(QStringLiteral("qrc:/Pellum/Main.qml"));
     const QQmlComponent window(&m_engine, windowUrl, QQmlComponent::Asynchronous);
-    const QQmlComponent firstScreen(&m_engine, QUrl(QStringLiteral("qrc:/Pellum/session/LoginPage.qml")),
-                                    QQmlComponent::Asynchronous);
+    const QQmlComponent firstScreen(&m_engine, QUrl(screenFile(Router::Home)), QQmlComponent::Asynchronous);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // A font that fails to load leaves its text in a fallback face; the application goes on.
     for (const FontLoadFailure &failure : loadApplicationFonts())
@@ -80,6 +79,11 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
 App::~App()
 {
     s_instance = nullptr;
+}
+
+QVariantMap App::screens()
+{
+    return screenFiles();
 }
 
 bool App::virtualKeyboard()

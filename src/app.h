@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -30,6 +31,8 @@ class App : public QObject {
     Q_PROPERTY(ToastModel *toasts READ toasts CONSTANT)
     Q_PROPERTY(ApiClient *api READ api CONSTANT)
     Q_PROPERTY(IdleLogout *idleLogout READ idleLogout CONSTANT)
+    /// The QML file of each route's screen, by the route's number.
+    Q_PROPERTY(QVariantMap screens READ screens CONSTANT)
     /// Whether the window fills the screen without a frame.
     Q_PROPERTY(bool kiosk READ kiosk CONSTANT)
     /// Whether Qt's on-screen keyboard is the input method (--virtual-keyboard, or QT_IM_MODULE).
@@ -56,6 +59,7 @@ public:
     [[nodiscard]] ToastModel *toasts() { return &m_toasts; }
     [[nodiscard]] ApiClient *api() { return &m_api; }
     [[nodiscard]] IdleLogout *idleLogout() { return &m_idleLogout; }
+    [[nodiscard]] static QVariantMap screens();
     [[nodiscard]] bool kiosk() const { return m_idleCursor != nullptr; }
     [[nodiscard]] static bool virtualKeyboard();
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
