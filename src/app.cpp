@@ -10,6 +10,7 @@
 #include <QJSEngine>
 #include <QLocale>
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 App *App::s_instance = nullptr;
 
@@ -61,6 +62,17 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     // itself waits for ever.
     connect(&m_router, &Router::pagesChanged, this,
             [this] { m_idleLogout.setWatching(m_router.showsEmployeePage()); });
+    // Qt 6.4's scene graph renderer keeps a binding set for every texture it has drawn with, for as
+    // long as the window lives: each session's pages leave a few behind (their painted items' and
+    // the logo's textures), so a terminal left running for weeks would grow without end. When an
+    // employee's pages have closed, the renderer drops its caches; its next frames make again the
+    // few that the login page needs.
+    connect(&m_router, &Router::pagesChanged, this, [this, employeePageShown = false]() mutable {
+        const bool shown = m_router.showsEmployeePage();
+        if (employeePageShown && !shown)
+            releaseGraphicsCaches();
+        employeePageShown = shown;
+    });
     connect(&m_idleLogout, &IdleLogout::expired, this, [this] {
         qCInfo(lcSession) << "No input on an employee page: the session ends";
         if (m_session.isLoggedIn())
@@ -79,6 +91,14 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
 App::~App()
 {
     s_instance = nullptr;
+}
+
+void App::releaseGraphicsCaches()
+{
+    for (QObject *root : m_engine.rootObjects()) {
+        if (auto *window = qobject_cast<QQuickWindow *>(root))
+            window->releaseResources();
+    }
 }
 
 QVariantMap App::screens()

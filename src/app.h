@@ -65,6 +65,8 @@ public:
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
 
 private:
+    void releaseGraphicsCaches();
+
     static App *s_instance;
 
     // Declared first: the controllers send through it until they are gone.
