@@ -55,7 +55,9 @@ METHOD = """\
   bench client).
 - **login → dashboard**: from the session's login call (what the login page's Proceed does) to the
   first frame swapped after the dashboard was pushed, against the demo server on 127.0.0.1, logins
-  going through the single `QNetworkAccessManager`. The floor is `curl` posting the same request
+  going through the single `QNetworkAccessManager`. The first login starts 1 s after the login
+  page's first frame, as a person's would after typing a code and a PIN, not during the work that
+  follows start-up (the dashboard's screen loading, the logo's request). The floor is `curl` posting the same request
   (method, path, headers, body) to the same server, `time_total`. "Second request": the client's
   second login in the same process (after a logout, as the dashboard's back button does), against
   curl's second transfer in the same invocation (`--next`, which reuses the connection when the

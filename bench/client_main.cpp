@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QTranslator>
 
 #include <chrono>
@@ -58,9 +59,12 @@ int main(int argc, char *argv[])
     std::optional<bench::LoginRounds> rounds;
     if (parser.isSet(code)) {
         rounds.emplace(root, *window, parser.value(code), parser.value(pin), parser.value(logins).toInt());
-        // After the first frame: the login page is up, as when a person starts typing.
+        // A second after the first frame, as when a person has typed a code and a PIN: not beside
+        // the work that follows start-up (the dashboard's screen loading, the logo's request),
+        // which no one could log in before.
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, &*rounds, [&rounds] { rounds->start(); },
+            window, &QQuickWindow::frameSwapped, &*rounds,
+            [&rounds] { QTimer::singleShot(std::chrono::seconds(1), &*rounds, &bench::LoginRounds::start); },
             Qt::SingleShotConnection);
     }
     return QGuiApplication::exec();

@@ -36,6 +36,8 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     for (const FontLoadFailure &failure : loadApplicationFonts())
         qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
     installAccessibleButtons();
+    // Paid here, while this thread would wait for the compile, rather than by the first screen.
+    warmUpImageProviders(m_engine);
     // Qt Quick packs small images into one atlas texture of 2048x1024 (8 MB) by default, while the
     // icons and logos here fill a fraction of 256x256; a software renderer keeps every byte of it.
     // Larger images get a texture of their own, as they would anyway. Read when the window first

@@ -5,6 +5,7 @@
 #include "components/shadow_image_provider.h"
 
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 
 // Generated with the QML module; taking its address keeps the static library's types linked in.
 void qml_register_types_Pellum();
@@ -19,4 +20,15 @@ void useQmlModule(QQmlEngine &engine)
     engine.addImageProvider(QLatin1String(ShadowImageProvider::name), new ShadowImageProvider);
     engine.addImageProvider(QLatin1String(IconImageProvider::name), new IconImageProvider);
     engine.addImageProvider(QLatin1String(AssetImageProvider::name), new AssetImageProvider);
+}
+
+void warmUpImageProviders(QQmlEngine &engine)
+{
+    const auto warmUp = [&engine](const char *provider, const QString &id) {
+        auto *images = static_cast<QQuickImageProvider *>(engine.imageProvider(QLatin1String(provider)));
+        QSize size;
+        images->requestImage(id, &size, QSize(16, 16));
+    };
+    warmUp(AssetImageProvider::name, QStringLiteral("logo"));
+    warmUp(IconImageProvider::name, QStringLiteral("chevron_right/000000"));
 }
