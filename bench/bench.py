@@ -57,11 +57,11 @@ METHOD = """\
   first frame swapped after the dashboard was pushed, against the demo server on 127.0.0.1, logins
   going through the single `QNetworkAccessManager`. The first login starts 1 s after the login
   page's first frame, as a person's would after typing a code and a PIN, not during the work that
-  follows start-up (the dashboard's screen loading, the logo's request). The floor is `curl` posting the same request
-  (method, path, headers, body) to the same server, `time_total`. "Second request": the client's
-  second login in the same process (after a logout, as the dashboard's back button does), against
-  curl's second transfer in the same invocation (`--next`, which reuses the connection when the
-  server keeps it open).
+  follows start-up (the dashboard's screen loading, the logo's request). The floor is `curl`
+  posting the same request (method, path, headers, body) to the same server, `time_total`.
+  "Second request": the client's second login in the same process (after a logout, as the
+  dashboard's back button does), against curl's second transfer in the same invocation (`--next`,
+  which reuses the connection when the server keeps it open).
 - **soak**: `pellum-bench-soak`, in-process (not through the accessibility bus): the real `App` and
   window, visits driven through the calls the pages make, each step waiting until the window shows
   its outcome. Live `QObject`s are counted through Qt's object hooks (`qtHookData`).
