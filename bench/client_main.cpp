@@ -8,6 +8,7 @@
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"
+#include "theme/font_configuration_preload.h"
 #include "translation.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
+    const FontConfigurationPreload fontConfiguration;
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;

@@ -4,8 +4,10 @@
 #include "core/logging.h"
 #include "qml_module.h"
 #include "routes/screen_files.h"
+#include "session/login_page_fonts.h"
 #include "store/storage_repository.h"
 #include "theme/app_text_theme.h"
+#include "theme/application_fonts.h"
 
 #include <QJSEngine>
 #include <QLocale>
@@ -37,6 +39,7 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
         qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
     installAccessibleButtons();
     // Paid here, while this thread would wait for the compile, rather than by the first screen.
+    makeFontEngines(loginPageFonts());
     warmUpImageProviders(m_engine);
     // Qt Quick packs small images into one atlas texture of 2048x1024 (8 MB) by default, while the
     // icons and logos here fill a fraction of 256x256; a software renderer keeps every byte of it.

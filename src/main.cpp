@@ -6,6 +6,7 @@
 #include "settings/site_settings.h"
 #include "settings/terminal_check.h"
 #include "settings/terminal_options.h"
+#include "theme/font_configuration_preload.h"
 #include "translation.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
         return checkTerminal(options, settingLocation, site.problem, stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
+    // Loaded on another core while the application object is made, ready for the first text.
+    const FontConfigurationPreload fontConfiguration;
     // Qt chooses the input method as the GUI application starts.
     if (options.virtualKeyboard.value)
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");

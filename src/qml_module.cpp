@@ -4,6 +4,7 @@
 #include "components/icon_image_provider.h"
 #include "components/shadow_image_provider.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
@@ -24,11 +25,14 @@ void useQmlModule(QQmlEngine &engine)
 
 void warmUpImageProviders(QQmlEngine &engine)
 {
-    const auto warmUp = [&engine](const char *provider, const QString &id) {
-        auto *images = static_cast<QQuickImageProvider *>(engine.imageProvider(QLatin1String(provider)));
-        QSize size;
-        images->requestImage(id, &size, QSize(16, 16));
-    };
-    warmUp(AssetImageProvider::name, QStringLiteral("logo"));
-    warmUp(IconImageProvider::name, QStringLiteral("chevron_right/000000"));
+    // The footer's logo as the login page's footer asks for it (Footer.qml: 100 px high, in device
+    // pixels); the footer's first request takes it instead of reading the picture again.
+    auto *assets =
+        static_cast<AssetImageProvider *>(engine.imageProvider(QLatin1String(AssetImageProvider::name)));
+    assets->prepare(QStringLiteral("logo"), QSize(0, 100) * qGuiApp->devicePixelRatio());
+    // The SVG module and the raster painter load and bind their code on first use.
+    auto *icons =
+        static_cast<QQuickImageProvider *>(engine.imageProvider(QLatin1String(IconImageProvider::name)));
+    QSize size;
+    icons->requestImage(QStringLiteral("chevron_right/000000"), &size, QSize(16, 16));
 }

@@ -6,7 +6,8 @@ class QQmlEngine;
 /// provider its surfaces' shadows come from.
 void useQmlModule(QQmlEngine &engine);
 
-/// Has the module's picture and icon providers each make one small image, and drops it. Their readers
-/// and the painter they draw with (PNG, SVG, the raster engine) load and bind their code on first use:
-/// called while the engine compiles the window, this moves that first use off the first screen's making.
+/// Has the picture provider read the login page's logo ahead, for the page's first request of it, and
+/// the icon provider make one small icon and drop it: the SVG module and the raster painter load and
+/// bind their code on first use. Called while the engine compiles the window, this moves both off the
+/// first screen's making.
 void warmUpImageProviders(QQmlEngine &engine);

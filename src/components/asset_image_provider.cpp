@@ -5,12 +5,9 @@
 
 #include <QImageReader>
 
-AssetImageProvider::AssetImageProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
-{
-}
+namespace {
 
-QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+QImage readPicture(const QString &id, const QSize &requestedSize)
 {
     if (!isAssetName(id)) {
         qCWarning(lcUi).noquote() << "No picture is named" << id;
@@ -29,7 +26,37 @@ QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QS
     const QImage image = reader.read();
     if (image.isNull())
         qCWarning(lcUi).noquote() << "The picture" << id << "could not be read:" << reader.errorString();
+    return image;
+}
+
+} // namespace
+
+AssetImageProvider::AssetImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
+
+void AssetImageProvider::prepare(const QString &id, const QSize &requestedSize)
+{
+    QImage image = readPicture(id, requestedSize);
+    const std::scoped_lock lock(m_mutex);
+    m_prepared.insert_or_assign(id, Prepared{requestedSize, std::move(image)});
+}
+
+QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    std::optional<QImage> prepared = takePrepared(id, requestedSize);
+    const QImage image = prepared ? *std::move(prepared) : readPicture(id, requestedSize);
     if (size)
         *size = image.size();
     return image;
+}
+
+std::optional<QImage> AssetImageProvider::takePrepared(const QString &id, const QSize &requestedSize)
+{
+    const std::scoped_lock lock(m_mutex);
+    auto prepared = m_prepared.extract(id);
+    if (prepared.empty() || prepared.mapped().requestedSize != requestedSize)
+        return std::nullopt;
+    return std::move(prepared.mapped().image);
 }

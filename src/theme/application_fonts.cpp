@@ -1,6 +1,7 @@
 #include "theme/application_fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QResource>
 
@@ -95,4 +96,11 @@ QList<FontLoadFailure> loadApplicationFonts()
                                            .arg(families.join(QStringLiteral("\", \"")), family)});
     }
     return failures;
+}
+
+void makeFontEngines(const QList<QFont> &fonts)
+{
+    // Metrics come from the engine, which the font database makes on first use.
+    for (const QFont &font : fonts)
+        [[maybe_unused]] const qreal height = QFontMetricsF(font).height();
 }

@@ -2,6 +2,7 @@
 
 #include "theme/text_theme.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -38,3 +39,7 @@ struct FontLoadFailure {
 /// Call once at start-up, before any QML is loaded. Returns the files that failed; the application
 /// may ignore them, as text in a missing family draws in a fallback font.
 QList<FontLoadFailure> loadApplicationFonts();
+
+/// Has the font database make the engine of each font now (its face found, its rendering settings
+/// and metrics read), for the first text drawn in it on this thread.
+void makeFontEngines(const QList<QFont> &fonts);

@@ -2,8 +2,6 @@
 
 #include "theme/application_fonts.h"
 
-namespace {
-
 QFont fontOf(const TextStyle &style)
 {
     QFont font(registeredFamily(style.fontFamily, style.weight));
@@ -12,8 +10,6 @@ QFont fontOf(const TextStyle &style)
     font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
     return font;
 }
-
-} // namespace
 
 ThemeTextStyle::ThemeTextStyle(const TextStyle &style, QObject *parent)
     : QObject(parent)

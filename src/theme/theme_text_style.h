@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+/// The font of `style`: its family as the font database knows it, pixel size, weight and letter
+/// spacing (absolute pixels).
+[[nodiscard]] QFont fontOf(const TextStyle &style);
+
 /// One text style as QML uses it:
 /// `font: s.font; lineHeight: s.lineHeight; lineHeightMode: Text.FixedHeight; color: s.color`.
 class ThemeTextStyle : public QObject {

@@ -1,3 +1,4 @@
+#include "session/login_page_fonts.h"
 #include "store/storage_repository.h"
 
 #include "support/app_window.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -67,6 +69,33 @@ private slots:
         QCOMPARE(w.text(QStringLiteral("loginProceedButton")), QStringLiteral("Proceed"));
         QVERIFY(w.shows(QStringLiteral("footerDeviceInfoButton")));
         QVERIFY(!w.shows(QStringLiteral("loginWaiting")));
+    }
+
+    // Start-up makes the engines of the login page's fonts ahead (loginPageFonts()): a text of the
+    // page in any other font would have its engine made only when the page is.
+    void drawsOnlyInTheFontsMadeAhead()
+    {
+        test::AppWindow w(m_server->baseUrl());
+        const auto names = [](const auto &fonts) {
+            QSet<QString> set;
+            for (const QFont &font : fonts)
+                set.insert(QStringLiteral("%1 %2 px, weight %3")
+                               .arg(font.family())
+                               .arg(font.pixelSize())
+                               .arg(font.weight()));
+            QStringList sorted = set.values();
+            sorted.sort();
+            return sorted;
+        };
+        QQuickItem *page = w.find(QStringLiteral("loginScreen"));
+        QVERIFY(page);
+        QList<QFont> drawn;
+        for (const QQuickItem *item : page->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextInput"))
+                drawn << item->property("font").value<QFont>();
+        }
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(names(drawn), names(loginPageFonts()));
     }
 
     void proceedRefusesEmptyFields_data()

@@ -574,6 +574,41 @@ private slots:
             QCOMPARE(size, given);
     }
 
+    // A picture read ahead serves only the first request of its name, and only at the size it was
+    // read for: any other request reads the picture as asked.
+    void preparedPicturesServeOnlyTheirOwnRequest_data()
+    {
+        QTest::addColumn<QString>("prepared");
+        QTest::addColumn<QSize>("preparedSize");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("given"); // 0×0: no image
+        QTest::newRow("the same request")
+            << "logo" << QSize(0, 100) << "logo" << QSize(0, 100) << QSize(100, 100);
+        QTest::newRow("another size") << "logo" << QSize(0, 100) << "logo" << QSize(0, 40) << QSize(40, 40);
+        QTest::newRow("the whole picture") << "logo" << QSize(0, 100) << "logo" << QSize() << QSize(256, 256);
+        QTest::newRow("an unknown name")
+            << "no_such_picture" << QSize() << "no_such_picture" << QSize() << QSize(0, 0);
+    }
+
+    void preparedPicturesServeOnlyTheirOwnRequest()
+    {
+        QFETCH(QString, prepared);
+        QFETCH(QSize, preparedSize);
+        QFETCH(QString, id);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, given);
+
+        AssetImageProvider provider;
+        provider.prepare(prepared, preparedSize);
+        for (int request = 0; request < 2; ++request) {
+            QSize size;
+            const QImage image = provider.requestImage(id, &size, requested);
+            QCOMPARE(image.size(), given);
+            QCOMPARE(size, given);
+        }
+    }
+
     // A hidden part of a page (the waiting card) paints its shadow only when it first shows, and
     // keeps it when hidden again.
     void hiddenSurfacesPaintTheirShadowWhenFirstShown()

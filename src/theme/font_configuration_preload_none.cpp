@@ -1,0 +1,3 @@
+#include "theme/font_configuration_preload.h"
+
+FontConfigurationPreload::FontConfigurationPreload() = default;
