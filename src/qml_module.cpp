@@ -25,8 +25,8 @@ void useQmlModule(QQmlEngine &engine)
 
 void warmUpImageProviders(QQmlEngine &engine)
 {
-    // The footer's logo as the login page's footer asks for it (Footer.qml: 100 px high, in device
-    // pixels); the footer's first request takes it instead of reading the picture again.
+    // The footer's logo as the login page's footer asks for it (Footer.qml's sourceSize, 100 px high,
+    // times the screen's pixel ratio); its first request takes it instead of reading it again.
     auto *assets =
         static_cast<AssetImageProvider *>(engine.imageProvider(QLatin1String(AssetImageProvider::name)));
     assets->prepare(QStringLiteral("logo"), QSize(0, 100) * qGuiApp->devicePixelRatio());
