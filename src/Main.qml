@@ -72,15 +72,14 @@ Window {
     }
 
     // Made only while it counts down, and the toasts' column with the first toast (below): neither
-    // is on the first frame's path.
+    // is on the first frame's path. Both are loaded by address, so that neither compiles with the
+    // window either.
     Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 24
         active: App.idleLogout.secondsLeft > 0
-        sourceComponent: IdleCountdown {
-            idleLogout: App.idleLogout
-        }
+        source: "session/IdleCountdown.qml"
     }
 
     Loader {
@@ -101,17 +100,15 @@ Window {
         id: toastLayer
 
         anchors.fill: parent
-        active: false
-        sourceComponent: ToastHost {
-            toasts: App.toasts
-        }
 
         // Made with the first toast and kept, so that the last toast still fades out.
         Connections {
             target: App.toasts
-            enabled: !toastLayer.active
+            enabled: toastLayer.status === Loader.Null
 
-            function onCountChanged() { toastLayer.active = true }
+            function onCountChanged() {
+                toastLayer.setSource("components/ToastHost.qml", { toasts: App.toasts })
+            }
         }
     }
 }

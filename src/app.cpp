@@ -27,19 +27,19 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
 {
     s_instance = this;
     useQmlModule(m_engine);
-    // The window and its first screen (the router starts at Home) compile on the engine's loader
-    // thread while this thread registers the fonts and wires the controllers; loading the window
-    // below then waits only for what is left, and the page stack finds the first screen compiled.
+    // The window compiles on the engine's loader thread while this thread registers the fonts and
+    // wires the controllers.
     const QUrl windowUrl(QStringLiteral("qrc:/Pellum/Main.qml"));
-    const QQmlComponent window(&m_engine, windowUrl, QQmlComponent::Asynchronous);
-    const QQmlComponent firstScreen(&m_engine, QUrl(screenFile(Router::Home)), QQmlComponent::Asynchronous);
+    const QQmlComponent windowCompile(&m_engine, windowUrl, QQmlComponent::Asynchronous);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // A font that fails to load leaves its text in a fallback face; the application goes on.
     for (const FontLoadFailure &failure : loadApplicationFonts())
         qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
     installAccessibleButtons();
-    // Paid here, while this thread would wait for the compile, rather than by the first screen.
-    makeFontEngines(loginPageFonts());
+    // Paid here, while this thread would wait for the compile, rather than by the first screen; the
+    // application's font too, whose details Qt Quick's Text compares its own font's with on its
+    // first layout.
+    makeFontEngines(loginPageFonts() << QFont());
     warmUpImageProviders(m_engine);
     // Qt Quick packs small images into one atlas texture of 2048x1024 (8 MB) by default, while the
     // icons and logos here fill a fraction of 256x256; a software renderer keeps every byte of it.
@@ -85,6 +85,12 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
         m_router.go(Router::Home);
     });
     m_router.start();
+    // Once the window has compiled, its first screen (the router starts at Home) compiles on the
+    // loader thread while this thread makes the window: the page stack then waits only for what is
+    // left of that compile. Compiled together, the two would finish together, and nothing could be
+    // made before.
+    const QQmlComponent compiledWindow(&m_engine, windowUrl);
+    const QQmlComponent firstScreen(&m_engine, QUrl(screenFile(Router::Home)), QQmlComponent::Asynchronous);
     m_engine.load(windowUrl);
     for (QObject *root : m_engine.rootObjects()) {
         root->installEventFilter(&m_idleLogout);

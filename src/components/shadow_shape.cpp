@@ -123,7 +123,11 @@ double distanceToRoundedRect(double x, double y, double width, double height, do
 {
     const double qx = std::abs(x - width / 2) - (width / 2 - radius);
     const double qy = std::abs(y - height / 2) - (height / 2 - radius);
-    const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+    const double ox = std::max(qx, 0.0);
+    const double oy = std::max(qy, 0.0);
+    // Not std::hypot, which guards against overflows that sizes of pixels never reach, at several
+    // times the cost; an image has thousands of pixels.
+    const double outside = std::sqrt(ox * ox + oy * oy);
     return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
@@ -230,22 +234,25 @@ QImage ShadowShape::paint() const
     }
 
     // A pixel is cleared only where the surface covers it whole: its edge's partly covered pixels
-    // keep the shadow beneath them, as the surface drawn over the shadow would.
+    // keep the shadow beneath them, as the surface drawn over the shadow would. The shadow falls
+    // straight down, so each row's right half mirrors its left.
     const double covered = -1.0 / std::min(scaleX, scaleY);
+    const int columns = pixelSize.width();
     for (int j = 0; j < pixelSize.height(); ++j) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(j));
         const double y = (j + 0.5) / scaleY - margin;
-        for (int i = 0; i < pixelSize.width(); ++i) {
+        for (int i = 0; i < (columns + 1) / 2; ++i) {
             const double x = (i + 0.5) / scaleX - margin;
-            if (distanceToRoundedRect(x, y, width, height, radius) <= covered) {
-                line[i] = 0;
-                continue;
+            QRgb pixel = 0;
+            if (distanceToRoundedRect(x, y, width, height, radius) > covered) {
+                // The three glows drawn over one another.
+                double clear = 1;
+                for (std::size_t g = 0; g < glows.size(); ++g)
+                    clear *= 1 - glows[g].spread(across[g][std::size_t(i)] * down[g][std::size_t(j)]);
+                pixel = qRgba(0, 0, 0, int(255 * (1 - clear) + 0.5));
             }
-            // The three glows drawn over one another.
-            double clear = 1;
-            for (std::size_t g = 0; g < glows.size(); ++g)
-                clear *= 1 - glows[g].spread(across[g][std::size_t(i)] * down[g][std::size_t(j)]);
-            line[i] = qRgba(0, 0, 0, int(std::lround(255 * (1 - clear))));
+            line[i] = pixel;
+            line[columns - 1 - i] = pixel;
         }
     }
     return image;

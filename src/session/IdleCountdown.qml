@@ -8,7 +8,7 @@ Rectangle {
 
     objectName: "idleCountdown"
 
-    required property IdleLogout idleLogout
+    readonly property IdleLogout idleLogout: App.idleLogout
 
     visible: idleLogout.secondsLeft > 0
     implicitWidth: message.implicitWidth + 48

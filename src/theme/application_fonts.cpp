@@ -100,7 +100,9 @@ QList<FontLoadFailure> loadApplicationFonts()
 
 void makeFontEngines(const QList<QFont> &fonts)
 {
-    // Metrics come from the engine, which the font database makes on first use.
+    // The font database makes the engine on first use. Shaping a character also loads the face's
+    // shaping tables and runs its hinting set-up at this size, which the first text laid out in the
+    // font would pay otherwise.
     for (const QFont &font : fonts)
-        [[maybe_unused]] const qreal height = QFontMetricsF(font).height();
+        [[maybe_unused]] const qreal advance = QFontMetricsF(font).horizontalAdvance(QStringLiteral("0"));
 }

@@ -41,5 +41,5 @@ struct FontLoadFailure {
 QList<FontLoadFailure> loadApplicationFonts();
 
 /// Has the font database make the engine of each font now (its face found, its rendering settings
-/// and metrics read), for the first text drawn in it on this thread.
+/// and metrics read, its shaping tables loaded), for the first text laid out in it on this thread.
 void makeFontEngines(const QList<QFont> &fonts);
