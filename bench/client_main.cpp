@@ -5,6 +5,7 @@
 #include "login_rounds.h"
 
 #include "app.h"
+#include "core/session_bus_preload.h"
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"
@@ -24,6 +25,8 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
+    App::setEnvironmentDefaults();
+    const SessionBusPreload sessionBus;
     const FontConfigurationPreload fontConfiguration;
     const QGuiApplication application(argc, argv);
 

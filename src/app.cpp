@@ -41,14 +41,6 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     // first layout.
     makeFontEngines(loginPageFonts() << QFont());
     warmUpImageProviders(m_engine);
-    // Qt Quick packs small images into one atlas texture of 2048x1024 (8 MB) by default, while the
-    // icons and logos here fill a fraction of 256x256; a software renderer keeps every byte of it.
-    // Larger images get a texture of their own, as they would anyway. Read when the window first
-    // renders; a value set outside wins.
-    for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
-        if (!qEnvironmentVariableIsSet(side))
-            qputenv(side, "256");
-    }
     // The terminal is shared: the login screen never shows over a session that is still open. A pop
     // can uncover it while the employee is logged in (a pop runs no guard), so end that session.
     connect(&m_router, &Router::pagesChanged, this, [this] {
@@ -102,6 +94,17 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
 App::~App()
 {
     s_instance = nullptr;
+}
+
+void App::setEnvironmentDefaults()
+{
+    // Qt Quick packs small images into one atlas texture of 2048x1024 (8 MB) by default, while the
+    // icons and logos here fill a fraction of 256x256; a software renderer keeps every byte of it.
+    // Larger images get a texture of their own, as they would anyway. A value set outside wins.
+    for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(side))
+            qputenv(side, "256");
+    }
 }
 
 void App::releaseGraphicsCaches()

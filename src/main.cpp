@@ -2,6 +2,7 @@
 #include "app.h"
 #include "command_line.h"
 #include "core/logging.h"
+#include "core/session_bus_preload.h"
 #include "settings/setup_problem.h"
 #include "settings/site_settings.h"
 #include "settings/terminal_check.h"
@@ -40,11 +41,14 @@ int main(int argc, char *argv[])
         return checkTerminal(options, settingLocation, site.problem, stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
-    // Loaded on another core while the application object is made, ready for the first text.
-    const FontConfigurationPreload fontConfiguration;
+    App::setEnvironmentDefaults();
     // Qt chooses the input method as the GUI application starts.
     if (options.virtualKeyboard.value)
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    // On other cores while the application object is made, ready for the window's first item and
+    // its first text; both read the environment, so they start after its last change.
+    const SessionBusPreload sessionBus;
+    const FontConfigurationPreload fontConfiguration;
     // Qt Quick chooses its renderer as the first window is made. Without a graphics processor, OpenGL
     // runs on a software rasteriser that redraws the whole window for every change; Qt Quick's own
     // software renderer redraws only what changed, which it can since nothing on screen needs a shader.

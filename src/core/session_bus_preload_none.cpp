@@ -1,0 +1,3 @@
+#include "core/session_bus_preload.h"
+
+SessionBusPreload::SessionBusPreload() = default;
