@@ -29,13 +29,8 @@ QCoro::Task<Employee> AuthRepository::login(QString code, QString pin) const
 
     // A malformed record fails the login before anything is stored.
     const Employee employee = Employee::fromJson(decoded);
-    const StorageRepository store;
-    const QString tokenKey = QString::fromLatin1(StorageKeys::token);
     const QString token = QString::fromStdString(decoded.at("access_token").get<std::string>());
-    co_await store.setKey(tokenKey, token);
-    const QString employeeKey = QString::fromLatin1(StorageKeys::employee);
-    const QString storedForm = json::dump(employee.toJson());
-    co_await store.setKey(employeeKey, storedForm);
+    co_await StorageRepository().beginSession(token, json::dump(employee.toJson()));
     co_return employee;
 }
 

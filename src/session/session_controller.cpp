@@ -55,9 +55,12 @@ bool SessionController::checkedIn() const
 
 void SessionController::login(const QString &code, const QString &pin)
 {
+    // The request goes out before the page changes to show that it waits: the server works on it
+    // meanwhile.
+    QCoro::Task<Employee> loggingIn = m_authRepository.login(code, pin);
     show(Status::Loading);
     whenDone(
-        m_authRepository.login(code, pin),
+        std::move(loggingIn),
         [this](Employee employee) {
             show(Status::LoggedIn, std::make_shared<const Employee>(std::move(employee)));
             emit loggedIn();

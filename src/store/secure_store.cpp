@@ -195,8 +195,14 @@ std::optional<std::string> SecureStore::get(const std::string &key) const
 
 void SecureStore::set(const std::string &key, const std::string &value) const
 {
+    set({{key, value}});
+}
+
+void SecureStore::set(const std::vector<std::pair<std::string, std::string>> &values) const
+{
     Entries entries = load(m_folder, filePath(), Use::write, m_notice);
-    entries[key] = value;
+    for (const auto &[key, value] : values)
+        entries[key] = value;
     save(m_folder, filePath(), entries);
 }
 

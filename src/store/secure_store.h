@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The store's file decrypts to something other than a UTF-8 JSON object.
@@ -38,6 +39,8 @@ public:
     /// Stores `value` under `key`, replacing any earlier value. Throws, leaving the file as it was,
     /// when the file exists but cannot be read or cannot be replaced.
     void set(const std::string &key, const std::string &value) const;
+    /// Stores each value under its key in one write: all of them, or, when it throws, none.
+    void set(const std::vector<std::pair<std::string, std::string>> &values) const;
     /// Removes the token; the file is not rewritten when there is none.
     void deleteToken() const;
     /// Removes each of `keys` in one write; the file is not rewritten when it holds none of them.

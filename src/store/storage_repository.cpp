@@ -69,6 +69,15 @@ QCoro::Task<> StorageRepository::setKey(QString key, QString value) const
     co_return;
 }
 
+QCoro::Task<> StorageRepository::beginSession(QString token, QString employee) const
+{
+    logged("Writing", QStringLiteral("the session"), [&] {
+        openStore(m_folder).set(
+            {{StorageKeys::token, token.toStdString()}, {StorageKeys::employee, employee.toStdString()}});
+    });
+    co_return;
+}
+
 QCoro::Task<> StorageRepository::endSession() const
 {
     logged("Deleting", QStringLiteral("the session"), [&] {

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<QString>> getToken() const;
     /// Stores `value` under `key`, replacing any earlier value.
     QCoro::Task<> setKey(QString key, QString value) const;
+    /// Stores the access token and the employee's stored copy in one write: a session is kept
+    /// whole or not at all.
+    QCoro::Task<> beginSession(QString token, QString employee) const;
     /// Removes the access token and the employee's stored copy: what a session leaves behind.
     QCoro::Task<> endSession() const;
 

@@ -52,7 +52,7 @@ private slots:
     void init();
 
     void valuesRoundTripAcrossInstances();
-    void endingTheSessionKeepsOnlyTheDeviceCode();
+    void aSessionIsKeptAndEndedWhole();
     void failureReachesTheAwaitingCaller();
     void defaultStoreLivesInThePerUserDataFolder();
     void undeterminableFolderFailsTheOperation();
@@ -85,12 +85,15 @@ void StorageRepositoryTest::valuesRoundTripAcrossInstances()
     QCOMPARE(test::await(other.getKey(StorageKeys::employee)), Value(R"({"name":"Ünal Øster 李"})"));
 }
 
-void StorageRepositoryTest::endingTheSessionKeepsOnlyTheDeviceCode()
+void StorageRepositoryTest::aSessionIsKeptAndEndedWhole()
 {
     const StorageRepository repository(folder());
     test::await(repository.setKey(StorageKeys::deviceCode, "dev"));
-    test::await(repository.setKey(StorageKeys::token, "abc"));
-    test::await(repository.setKey(StorageKeys::employee, "{}"));
+    test::await(repository.beginSession("abc", "{}"));
+
+    const StorageRepository other(folder());
+    QCOMPARE(test::await(other.getToken()), Value("abc"));
+    QCOMPARE(test::await(other.getKey(StorageKeys::employee)), Value("{}"));
 
     test::await(repository.endSession());
 
