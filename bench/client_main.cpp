@@ -26,9 +26,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
     App::setEnvironmentDefaults();
-    const SessionBusPreload sessionBus;
-    const FontConfigurationPreload fontConfiguration;
-    const QGuiApplication application(argc, argv);
+    std::optional<QGuiApplication> madeApplication;
+    {
+        const SessionBusPreload sessionBus;
+        const FontConfigurationPreload fontConfiguration;
+        madeApplication.emplace(argc, argv);
+    }
+    const QGuiApplication &application = *madeApplication;
 
     QCommandLineParser parser;
     const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("The server's base URL."),

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -45,16 +46,22 @@ int main(int argc, char *argv[])
     // Qt chooses the input method as the GUI application starts.
     if (options.virtualKeyboard.value)
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
-    // On other cores while the application object is made, ready for the window's first item and
-    // its first text; both read the environment, so they start after its last change.
-    const SessionBusPreload sessionBus;
-    const FontConfigurationPreload fontConfiguration;
     // Qt Quick chooses its renderer as the first window is made. Without a graphics processor, OpenGL
     // runs on a software rasteriser that redraws the whole window for every change; Qt Quick's own
     // software renderer redraws only what changed, which it can since nothing on screen needs a shader.
     if (options.softwareRender.value)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    const QGuiApplication application(argc, argv);
+    std::optional<QGuiApplication> madeApplication;
+    {
+        // On other cores while the application object is made, ready for the window's first item
+        // and its first text. Both read the environment, so they start after its last change; both
+        // are done by the time the application object is, as a rule, and are waited for then: a
+        // refused option below ends the process, which must not find them half way.
+        const SessionBusPreload sessionBus;
+        const FontConfigurationPreload fontConfiguration;
+        madeApplication.emplace(argc, argv);
+    }
+    const QGuiApplication &application = *madeApplication;
     commandLine.process(application);
     QTranslator translator;
     installTranslation(translator, QLocale::system());
