@@ -71,6 +71,14 @@ Window {
         }
     }
 
+    // The dashboard is made while a login's answer is awaited: the answer then only shows it.
+    Connections {
+        target: App.session
+
+        function onLoginStarted() { pageStack.stage(Router.Dashboard) }
+        function onFailed() { pageStack.unstage() }
+    }
+
     // Made only while it counts down, and the toasts' column with the first toast (below): neither
     // is on the first frame's path. Both are loaded by address, so that neither compiles with the
     // window either.

@@ -22,12 +22,34 @@ FocusScope {
     property var discarded: []
     // Each screen's component by URL, made the first time the screen shows.
     property var components: ({})
+    // The route of a screen to make ahead, or -1, and the screen once made; see stage().
+    property int stagedRoute: -1
+    property Item staged: null
 
     /// Starts loading the screen of `route` in the background, so that showing it later only makes it.
     function preload(route: int) {
         const url = screens[route] ?? screens[Router.Error]
         if (!components[url])
             components[url] = Qt.createComponent(url, Component.Asynchronous)
+    }
+
+    /// Makes the screen of `route`, hidden, while the application waits for what will most likely
+    /// show it: showing it then only uncovers it. It is made after the window's next frame, so that
+    /// it delays neither that frame nor what the events before it started (a request's sending).
+    /// The next change of pages that does not show it, or unstage(), destroys it.
+    function stage(route: int) {
+        if (stagedRoute === route)
+            return
+        unstage()
+        stagedRoute = route
+        stack.Window.window.update()
+    }
+
+    function unstage() {
+        if (staged)
+            staged.destroy()
+        staged = null
+        stagedRoute = -1
     }
 
     // The screen's component, loaded now if it is not (or not yet) loaded.
@@ -39,6 +61,12 @@ FocusScope {
     }
 
     function make(route: int): Item {
+        if (staged && stagedRoute === route) {
+            const page = staged
+            staged = null
+            stagedRoute = -1
+            return page
+        }
         const component = prepare(route)
         let page = component.createObject(stack, { visible: false })
         // A screen that cannot be made (a fault of the build, never of input) shows the error page.
@@ -62,6 +90,7 @@ FocusScope {
         const now = shown.slice(0, kept)
         for (let i = kept; i < pages.length; ++i)
             now.push(make(pages[i].route))
+        unstage()
         shown = now
         keys = pages.map(page => page.key)
         const top = now.length > 0 ? now[now.length - 1] : null
@@ -105,6 +134,13 @@ FocusScope {
 
         name: "pellum.ui"
         defaultLogLevel: LoggingCategory.Warning
+    }
+
+    Connections {
+        target: stack.Window.window
+        enabled: stack.stagedRoute >= 0 && !stack.staged
+
+        function onFrameSwapped() { stack.staged = stack.make(stack.stagedRoute) }
     }
 
     Connections {

@@ -23,6 +23,74 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
+                // Made with the screen, whatever the status, and shown while logged in: a screen
+                // made while a login's answer is awaited then only has to show it.
+                Flickable {
+                    id: loadedScroller
+
+                    anchors.fill: parent
+                    anchors.bottomMargin: dashboardBackButton.clearance
+                    visible: App.session.status === SessionController.LoggedIn
+                    clip: true
+                    contentWidth: width
+                    contentHeight: Math.max(height, loadedColumn.height)
+                    boundsBehavior: Flickable.StopAtBounds
+                    FlickableScrollBar {
+                        flickable: loadedScroller
+                    }
+
+                    Column {
+                        id: loadedColumn
+
+                        anchors.centerIn: parent
+                        width: Math.min(Theme.contentWidth, loadedScroller.width)
+                        spacing: 40
+
+                        AttendancePanel {
+                            width: parent.width
+                            session: App.session
+                            onAttendanceRequested: App.session.markAttendance()
+                        }
+
+                        Item {
+                            width: 1
+                            height: 20
+                        }
+
+                        // Side by side where the window is wide enough for both, else one above the
+                        // other.
+                        Grid {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            columns: announcementsButton.implicitWidth + spacing
+                                     + leaveApplicationButton.implicitWidth <= loadedScroller.width ? 2 : 1
+                            spacing: 10
+                            horizontalItemAlignment: Grid.AlignHCenter
+
+                            OutlinedButtonM3 {
+                                id: announcementsButton
+
+                                objectName: "announcementsButton"
+                                text: qsTr("Announcements")
+                                iconName: "notifications_active"
+                                horizontalPadding: 40
+                                verticalPadding: 20
+                                onClicked: App.router.push(Router.Announcements)
+                            }
+
+                            OutlinedButtonM3 {
+                                id: leaveApplicationButton
+
+                                objectName: "leaveApplicationButton"
+                                text: qsTr("Leave Application")
+                                iconName: "calendar_month"
+                                horizontalPadding: 40
+                                verticalPadding: 20
+                                onClicked: App.router.push(Router.LeaveRequests)
+                            }
+                        }
+                    }
+                }
+
                 Loader {
                     id: stateContent
 
@@ -30,8 +98,6 @@ Item {
                     anchors.bottomMargin: dashboardBackButton.clearance
                     sourceComponent: {
                         switch (App.session.status) {
-                        case SessionController.LoggedIn:
-                            return loadedContent
                         case SessionController.AttendanceMarked:
                             return markedContent
                         case SessionController.LoggedOut:
@@ -67,72 +133,6 @@ Item {
             Footer {
                 Layout.fillWidth: true
                 onDeviceInfoAsked: App.router.push(Router.DeviceInfo)
-            }
-        }
-    }
-
-    Component {
-        id: loadedContent
-
-        Flickable {
-            id: loadedScroller
-
-            clip: true
-            contentWidth: width
-            contentHeight: Math.max(height, loadedColumn.height)
-            boundsBehavior: Flickable.StopAtBounds
-            FlickableScrollBar {
-                flickable: loadedScroller
-            }
-
-            Column {
-                id: loadedColumn
-
-                anchors.centerIn: parent
-                width: Math.min(Theme.contentWidth, loadedScroller.width)
-                spacing: 40
-
-                AttendancePanel {
-                    width: parent.width
-                    session: App.session
-                    onAttendanceRequested: App.session.markAttendance()
-                }
-
-                Item {
-                    width: 1
-                    height: 20
-                }
-
-                // Side by side where the window is wide enough for both, else one above the other.
-                Grid {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    columns: announcementsButton.implicitWidth + spacing + leaveApplicationButton.implicitWidth
-                             <= loadedScroller.width ? 2 : 1
-                    spacing: 10
-                    horizontalItemAlignment: Grid.AlignHCenter
-
-                    OutlinedButtonM3 {
-                        id: announcementsButton
-
-                        objectName: "announcementsButton"
-                        text: qsTr("Announcements")
-                        iconName: "notifications_active"
-                        horizontalPadding: 40
-                        verticalPadding: 20
-                        onClicked: App.router.push(Router.Announcements)
-                    }
-
-                    OutlinedButtonM3 {
-                        id: leaveApplicationButton
-
-                        objectName: "leaveApplicationButton"
-                        text: qsTr("Leave Application")
-                        iconName: "calendar_month"
-                        horizontalPadding: 40
-                        verticalPadding: 20
-                        onClicked: App.router.push(Router.LeaveRequests)
-                    }
-                }
             }
         }
     }

@@ -59,6 +59,7 @@ void SessionController::login(const QString &code, const QString &pin)
     // meanwhile.
     QCoro::Task<Employee> loggingIn = m_authRepository.login(code, pin);
     show(Status::Loading);
+    emit loginStarted();
     whenDone(
         std::move(loggingIn),
         [this](Employee employee) {

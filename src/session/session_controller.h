@@ -62,6 +62,8 @@ signals:
     void statusChanged(SessionController::Status status);
     /// Another employee record is shown: a login loaded one, or the session ended.
     void employeeChanged();
+    /// A login went out; its answer is awaited.
+    void loginStarted();
     /// A login succeeded.
     void loggedIn();
     /// A login, logout or attendance mark failed with `message`; a failure equal to the one shown

@@ -9,6 +9,7 @@
 #include "support/temp_store.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -45,6 +46,12 @@ class TestDashboardScreen : public test::BackendTest {
         QTRY_VERIFY(w.shows(QStringLiteral("checkInButton")));
         QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
         w.settle();
+    }
+
+    // Every dashboard screen the window holds, shown or not.
+    static QList<QQuickItem *> dashboards(test::AppWindow &w)
+    {
+        return w.window().findChildren<QQuickItem *>(QStringLiteral("dashboardScreen"));
     }
 
     static bool enabled(test::AppWindow &w, const QString &name)
@@ -130,6 +137,43 @@ private slots:
         accessible(disabledButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(w.session().status(), SessionController::Status::LoggedIn);
         QVERIFY(pathsOf(*m_server, "POST") == QStringList{QStringLiteral("/api/login")});
+    }
+
+    void theDashboardIsMadeWhileTheLoginIsAnswered_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("accepted: the screen made ahead shows") << 200 << QByteArray(notCheckedIn.c_str());
+        QTest::newRow("refused: the screen made ahead goes")
+            << 401 << QByteArray(R"({"message":"Invalid credentials"})");
+    }
+    void theDashboardIsMadeWhileTheLoginIsAnswered()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        m_server->answer("POST", "/api/login",
+                         {status, body.toStdString(), "application/json", std::chrono::milliseconds(500)});
+        test::AppWindow w(m_server->baseUrl());
+        QVERIFY(w.type(QStringLiteral("loginCodeField"), QStringLiteral("1023")));
+        QVERIFY(w.type(QStringLiteral("loginPinField"), QStringLiteral("1234")));
+        QVERIFY(w.click(QStringLiteral("loginProceedButton")));
+
+        // Made, hidden, once the login screen shows that it waits.
+        QVERIFY(w.shows(QStringLiteral("loginWaiting")));
+        QTRY_COMPARE(dashboards(w).size(), 1);
+        const QPointer<QQuickItem> madeAhead = dashboards(w).constFirst();
+        QVERIFY(!test::reallyVisible(madeAhead));
+        QCOMPARE(w.session().status(), SessionController::Status::Loading);
+
+        if (status == 200) {
+            QTRY_VERIFY(w.shows(QStringLiteral("checkInButton")));
+            QCOMPARE(w.find(QStringLiteral("dashboardScreen")), madeAhead.data());
+            QCOMPARE(w.text(QStringLiteral("employeeName")), QStringLiteral("Asha Rao"));
+        } else {
+            QTRY_VERIFY(madeAhead.isNull());
+            QCOMPARE(w.router().location(), QStringLiteral("/"));
+        }
+        QCOMPARE(dashboards(w).size(), status == 200 ? 1 : 0);
     }
 
     void markingAttendanceEndsTheVisit()
