@@ -5,11 +5,10 @@
 #include "login_rounds.h"
 
 #include "app.h"
-#include "core/session_bus_preload.h"
+#include "gui_application.h"
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"
-#include "theme/font_configuration_preload.h"
 #include "translation.h"
 
 #include <QCommandLineParser>
@@ -20,18 +19,13 @@
 #include <QTranslator>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
-    App::setEnvironmentDefaults();
-    std::optional<QGuiApplication> madeApplication;
-    {
-        const SessionBusPreload sessionBus;
-        const FontConfigurationPreload fontConfiguration;
-        madeApplication.emplace(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> madeApplication = makeGuiApplication(argc, argv);
     const QGuiApplication &application = *madeApplication;
 
     QCommandLineParser parser;

@@ -96,17 +96,6 @@ App::~App()
     s_instance = nullptr;
 }
 
-void App::setEnvironmentDefaults()
-{
-    // Qt Quick packs small images into one atlas texture of 2048x1024 (8 MB) by default, while the
-    // icons and logos here fill a fraction of 256x256; a software renderer keeps every byte of it.
-    // Larger images get a texture of their own, as they would anyway. A value set outside wins.
-    for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
-        if (!qEnvironmentVariableIsSet(side))
-            qputenv(side, "256");
-    }
-}
-
 void App::releaseGraphicsCaches()
 {
     for (QObject *root : m_engine.rootObjects()) {

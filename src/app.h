@@ -49,12 +49,6 @@ public:
                  WindowMode windowMode = WindowMode::Windowed);
     ~App() override;
 
-    /// Sets the Qt settings that the window is made with and that Qt reads from the environment,
-    /// where the environment does not set them already. Call before the QGuiApplication is made and
-    /// before any other thread starts: changing the environment while another thread reads it is
-    /// undefined.
-    static void setEnvironmentDefaults();
-
     /// The one instance QML sees as the singleton `App`.
     static App *create(QQmlEngine *, QJSEngine *);
 

@@ -2,12 +2,11 @@
 #include "app.h"
 #include "command_line.h"
 #include "core/logging.h"
-#include "core/session_bus_preload.h"
+#include "gui_application.h"
 #include "settings/setup_problem.h"
 #include "settings/site_settings.h"
 #include "settings/terminal_check.h"
 #include "settings/terminal_options.h"
-#include "theme/font_configuration_preload.h"
 #include "translation.h"
 
 #include <QCoreApplication>
@@ -20,7 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -42,7 +41,6 @@ int main(int argc, char *argv[])
         return checkTerminal(options, settingLocation, site.problem, stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
-    App::setEnvironmentDefaults();
     // Qt chooses the input method as the GUI application starts.
     if (options.virtualKeyboard.value)
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
@@ -51,16 +49,7 @@ int main(int argc, char *argv[])
     // software renderer redraws only what changed, which it can since nothing on screen needs a shader.
     if (options.softwareRender.value)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    std::optional<QGuiApplication> madeApplication;
-    {
-        // On other cores while the application object is made, ready for the window's first item
-        // and its first text. Both read the environment, so they start after its last change; both
-        // are done by the time the application object is, as a rule, and are waited for then: a
-        // refused option below ends the process, which must not find them half way.
-        const SessionBusPreload sessionBus;
-        const FontConfigurationPreload fontConfiguration;
-        madeApplication.emplace(argc, argv);
-    }
+    const std::unique_ptr<QGuiApplication> madeApplication = makeGuiApplication(argc, argv);
     const QGuiApplication &application = *madeApplication;
     commandLine.process(application);
     QTranslator translator;
