@@ -42,7 +42,7 @@ METHOD = """\
   the same `App` root that `pellum` builds (same engine, same `Main.qml`, same login page), with the
   probe connected from outside, so the product carries no hook. The floor is `pellum-bench-floor`, a
   bare `Window` of the same size with one `Text` that a 1 s `Timer` updates. In each run each program
-  is launched `--startups` times (5 by default), alternating with the other, each launch alone: the
+  is launched `--startups` times (10 by default), alternating with the other, each launch alone: the
   program before it has been stopped and half a second has passed, so that no launch shares the
   machine with the other program's work after its first frame (the client then loads its dashboard in
   the background) or with its teardown.
@@ -254,8 +254,8 @@ def main():
     parser.add_argument("--build", required=True, help="the Release build folder")
     parser.add_argument("--demo-server", required=True, help="the pellum-demo-server executable")
     parser.add_argument("--runs", type=int, default=7, help="runs per figure (default 7)")
-    parser.add_argument("--startups", type=int, default=5,
-                        help="launches of each program per run for the start-up figure (5)")
+    parser.add_argument("--startups", type=int, default=10,
+                        help="launches of each program per run for the start-up figure (10)")
     parser.add_argument("--settle", type=float, default=10, help="seconds on a page before measuring (10)")
     parser.add_argument("--idle-seconds", type=float, default=60, help="seconds of idle CPU measured (60)")
     parser.add_argument("--visits", type=int, default=500, help="visits of the soak (500)")
