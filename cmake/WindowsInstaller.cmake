@@ -1,43 +1,35 @@
-# `cpack` in the Windows build folder makes the NSIS installer Pellum-<version>-win64.exe: per machine
-# into Program Files, with Start-menu entries for the window and the kiosk, an uninstaller registered
-# with Windows, and /S for an unattended install (with /SERVER= for the site's server).
-set(CPACK_GENERATOR NSIS64)
-# The installer's script lines below reach NSIS as they are written here.
-set(CPACK_VERBATIM_VARIABLES ON)
-# A 64-bit installer: Debian's nsis has the amd64 stubs, and wine runs no 32-bit program without wine32.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh\n!include WordFunc.nsh")
-set(CPACK_PACKAGE_NAME "Pellum")
-set(CPACK_PACKAGE_VENDOR "${PELLUM_COMPANY}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PELLUM_DESCRIPTION}")
-set(CPACK_PACKAGE_FILE_NAME "Pellum-${PROJECT_VERSION}-win64")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Pellum")
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Pellum")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DISPLAY_NAME "Pellum")
-set(CPACK_NSIS_PACKAGE_NAME "Pellum")
-set(CPACK_NSIS_INSTALLED_ICON_NAME "pellum.exe")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
-set(CPACK_NSIS_MODIFY_PATH OFF)
-# The executable without its debug information, which is most of its size.
-set(CPACK_STRIP_FILES ON)
-# An earlier version is uninstalled first, so that no file of it stays behind.
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_PACKAGE_EXECUTABLES "pellum;Pellum")
-set(CPACK_NSIS_CREATE_ICONS_EXTRA
-    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Pellum Kiosk.lnk' '$INSTDIR\\\\pellum.exe' '--kiosk'")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Pellum Kiosk.lnk'")
-# `/SERVER=https://host[:port]` writes the site setting's server for every user of the machine, so that a
-# silent install sets a terminal up in one line; the client refuses an address it does not accept
-# and says so at start-up. The setting stays on uninstall: it is the administrator's.
-# NSIS's own option parser would cut the address at its "//".
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
-  ${GetParameters} $R0
-  ClearErrors
-  ${WordFind} "$R0" "/SERVER=" "E+1}" $R1
-  IfErrors pellumNoServer
-  ${WordFind} "$R1" " " "+1{" $R1
-  WriteRegStr HKLM "Software\Tarnwick\Pellum" "server" "$R1"
-  pellumNoServer:
-]=])
-include(CPack)
+# The Windows installer, installer/Pellum-<version>-x64.msi in the build folder, made with the build by
+# wixl (Debian's msitools) from packaging/windows/pellum.wxs: see cmake/make_msi.cmake. Its Group Policy
+# template is also put beside it, in installer/PolicyDefinitions, for the domain's central store.
+find_program(PELLUM_WIXL wixl REQUIRED)
+find_program(PELLUM_WIXL_HEAT wixl-heat REQUIRED)
+find_program(PELLUM_MSIBUILD msibuild REQUIRED)
+find_program(PELLUM_MSIINFO msiinfo REQUIRED)
+
+set(installer_dir "${PROJECT_BINARY_DIR}/installer")
+set(msi "${installer_dir}/Pellum-${PROJECT_VERSION}-x64.msi")
+file(GLOB_RECURSE policy_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/packaging/windows/policy/*")
+# Every argument of make_msi.cmake but the version, which the upgrade test sets lower for an older package.
+set(PELLUM_MSI_ARGUMENTS
+    -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} "-DMANUFACTURER=${PELLUM_COMPANY}"
+    "-DDESCRIPTION=${PELLUM_DESCRIPTION}" -DWIXL=${PELLUM_WIXL} -DWIXL_HEAT=${PELLUM_WIXL_HEAT}
+    -DMSIBUILD=${PELLUM_MSIBUILD} -DMSIINFO=${PELLUM_MSIINFO} -DSIGN_SCRIPT=${PELLUM_SIGN_SCRIPT})
+add_custom_command(
+  OUTPUT "${msi}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${installer_dir}"
+  COMMAND "${CMAKE_COMMAND}" ${PELLUM_MSI_ARGUMENTS} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${msi}
+          -P "${PROJECT_SOURCE_DIR}/cmake/make_msi.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/packaging/windows/policy"
+          "${installer_dir}/PolicyDefinitions"
+  DEPENDS pellum "${PROJECT_SOURCE_DIR}/packaging/windows/pellum.wxs" "${PROJECT_SOURCE_DIR}/cmake/make_msi.cmake"
+          "${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf" ${policy_files} ${PELLUM_SIGN_INPUTS}
+  COMMENT "Making the installer Pellum-${PROJECT_VERSION}-x64.msi"
+  VERBATIM)
+add_custom_target(msi ALL DEPENDS "${msi}")
+
+# The command that makes the package of another version into a given file, for the upgrade test.
+file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/make-msi.cmake" CONTENT "
+set(arguments [==[${PELLUM_MSI_ARGUMENTS}]==])
+execute_process(COMMAND \"${CMAKE_COMMAND}\" \${arguments} -DVERSION=\${VERSION} -DOUTPUT=\${OUTPUT}
+                -P \"${PROJECT_SOURCE_DIR}/cmake/make_msi.cmake\" COMMAND_ERROR_IS_FATAL ANY)
+")

@@ -86,9 +86,12 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     m_engine.load(windowUrl);
     for (QObject *root : m_engine.rootObjects()) {
         root->installEventFilter(&m_idleLogout);
-        if (m_idleCursor)
+        if (m_idleCursor) {
             root->installEventFilter(m_idleCursor.get());
+            root->installEventFilter(&m_closeGuard);
+        }
     }
+    connect(&m_sessionEnd, &SessionEnd::ending, &m_closeGuard, &CloseGuard::endSession);
 }
 
 App::~App()
@@ -101,6 +104,19 @@ void App::releaseGraphicsCaches()
     for (QObject *root : m_engine.rootObjects()) {
         if (auto *window = qobject_cast<QQuickWindow *>(root))
             window->releaseResources();
+    }
+}
+
+void App::bringToFront()
+{
+    for (QObject *root : m_engine.rootObjects()) {
+        auto *window = qobject_cast<QQuickWindow *>(root);
+        if (!window)
+            continue;
+        if (window->visibility() == QWindow::Minimized || !window->isVisible())
+            window->setVisibility(kiosk() ? QWindow::FullScreen : QWindow::Windowed);
+        window->raise();
+        window->requestActivate();
     }
 }
 

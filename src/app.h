@@ -2,7 +2,9 @@
 
 #include "announcements/announcements_controller.h"
 #include "components/toast_model.h"
+#include "kiosk/close_guard.h"
 #include "kiosk/idle_cursor.h"
+#include "kiosk/session_end.h"
 #include "leave/leave_controller.h"
 #include "net/api_client.h"
 #include "routes/router.h"
@@ -64,6 +66,9 @@ public:
     [[nodiscard]] static bool virtualKeyboard();
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
 
+    /// Shows the window in front of the others, as it was shown (a later start asked for it).
+    void bringToFront();
+
 private:
     void releaseGraphicsCaches();
 
@@ -78,5 +83,7 @@ private:
     Router m_router;
     IdleLogout m_idleLogout;
     std::unique_ptr<IdleCursor> m_idleCursor; ///< in a kiosk only; outlives the window it watches
+    CloseGuard m_closeGuard;                  ///< watches a kiosk's window only; outlives it
+    SessionEnd m_sessionEnd;
     QQmlApplicationEngine m_engine;
 };

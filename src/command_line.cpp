@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "exit_code.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -45,7 +47,12 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(
         QStringLiteral("The desktop client of a shared HR terminal: employees log in with their employee "
                        "code and PIN, check in or out, apply for leave, follow their leave requests and "
-                       "read announcements."));
+                       "read announcements.\n\n"
+                       "Exit status: 0 after a normal quit, or when a terminal already runs in this "
+                       "session and comes to the front; 1 when --check finds a problem; 64 for an unknown "
+                       "option or a refused value; 75 when the terminal already running does not answer; "
+                       "78 when the site setting or the group policy is refused and the terminal does not "
+                       "start. Any other status is a crash."));
 }
 
 void CommandLine::answerHelpOrVersion(int &argc, char **argv)
@@ -69,11 +76,15 @@ void CommandLine::answerHelpOrVersion(int &argc, char **argv)
 
 void CommandLine::process(const QCoreApplication &application)
 {
-    m_parser.process(application);
     const auto refuse = [](const QString &message) {
         std::fputs(qPrintable(QStringLiteral("pellum: %1\n").arg(message)), stderr);
-        std::exit(EXIT_FAILURE);
+        std::exit(exitCode::badCommandLine);
     };
+    // Qt's own parse would end the process with 1 on an unknown option, the status of a failed check.
+    if (!m_parser.parse(application.arguments()))
+        refuse(m_parser.errorText());
+    // What is left to it: --help-all, which lists Qt's options too.
+    m_parser.process(application);
     if (m_parser.isSet(m_idleLogout) && !siteSettings::idleLogoutOf(m_parser.value(m_idleLogout)))
         refuse(QStringLiteral("--idle-logout takes a number of seconds from 0 to 86400."));
     if (m_parser.isSet(m_server)) {

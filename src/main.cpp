@@ -2,7 +2,10 @@
 #include "app.h"
 #include "command_line.h"
 #include "core/logging.h"
+#include "exit_code.h"
 #include "gui_application.h"
+#include "kiosk/single_instance.h"
+#include "parent_console.h"
 #include "settings/setup_problem.h"
 #include "settings/site_settings.h"
 #include "settings/terminal_check.h"
@@ -20,25 +23,36 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    attachToParentConsole();
     QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELLUM_VERSION));
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv);
     const QString settingLocation = siteSettings::systemLocation();
+    const std::optional<QString> policyLocation = siteSettings::policyLocation();
+    const SiteSettingsRead policy = policyLocation ? siteSettings::read(*policyLocation) : SiteSettingsRead{};
     const SiteSettingsRead site = siteSettings::read(settingLocation);
-    if (!site.problem.isEmpty())
-        qCCritical(lcSettings).noquote() << site.problem;
+    for (const QString &problem : {policy.problem, site.problem}) {
+        if (!problem.isEmpty())
+            qCCritical(lcSettings).noquote() << problem;
+    }
+    // Either refusal stops the terminal; the administrator's policy is named first, and the site
+    // setting's problem shows once it is corrected.
+    const QString &settingProblem = policy.problem.isEmpty() ? site.problem : policy.problem;
     // The arguments' values are checked by process() below, which ends the process on a bad one.
-    const TerminalOptions options =
-        TerminalOptions::resolve(commandLine.given(), site.settings, QString::fromLatin1(apiBaseUrl));
+    const TerminalOptions options = TerminalOptions::resolve(
+        {.policy = policy.settings, .commandLine = commandLine.given(), .site = site.settings},
+        QString::fromLatin1(apiBaseUrl));
 
     if (commandLine.check()) {
         const QCoreApplication application(argc, argv);
         commandLine.process(application);
-        return checkTerminal(options, settingLocation, site.problem, stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return checkTerminal(options, settingLocation, settingProblem, stdout) ? exitCode::normal
+                                                                               : exitCode::checkFailed;
     }
 
     // Qt chooses the input method as the GUI application starts.
@@ -54,15 +68,21 @@ int main(int argc, char *argv[])
     commandLine.process(application);
     QTranslator translator;
     installTranslation(translator, QLocale::system());
+    // One terminal per user session: a second start (a double click on the shortcut) brings the
+    // running one's window to the front instead of opening another on the same store.
+    SingleInstance instance(SingleInstance::sessionName());
+    if (!instance.isPrimary())
+        return instance.handOver() ? exitCode::normal : exitCode::runningTerminalSilent;
     // A refused setting stops the terminal with its reason on the screen: falling back to another
     // server would send the next person's PIN where the site did not mean it to go.
-    if (!site.problem.isEmpty()) {
+    if (!settingProblem.isEmpty()) {
         QQmlApplicationEngine engine;
-        showSetupProblem(engine, site.problem);
+        showSetupProblem(engine, settingProblem);
         QGuiApplication::exec();
-        return EXIT_FAILURE;
+        return exitCode::refusedSetting;
     }
-    const App root(options.server.value, options.idleLogout.value,
-                   options.kiosk.value ? App::WindowMode::Kiosk : App::WindowMode::Windowed);
+    App root(options.server.value, options.idleLogout.value,
+             options.kiosk.value ? App::WindowMode::Kiosk : App::WindowMode::Windowed);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &root, &App::bringToFront);
     return QGuiApplication::exec();
 }

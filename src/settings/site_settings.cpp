@@ -1,5 +1,7 @@
 #include "settings/site_settings.h"
 
+#include "settings/option_table.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -13,17 +15,6 @@ constexpr QSettings::Format format = QSettings::NativeFormat;
 #else
 constexpr QSettings::Format format = QSettings::IniFormat;
 #endif
-
-// A boolean as an administrator writes it in an INI file or the registry.
-std::optional<bool> flagOf(const QString &text)
-{
-    const QString word = text.trimmed().toLower();
-    if (word == QLatin1String("true") || word == QLatin1String("1") || word == QLatin1String("yes"))
-        return true;
-    if (word == QLatin1String("false") || word == QLatin1String("0") || word == QLatin1String("no"))
-        return false;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -43,6 +34,15 @@ QString systemLocation()
     return QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Tarnwick\\Pellum");
 #else
     return QStringLiteral("/etc/xdg/Tarnwick/Pellum.conf");
+#endif
+}
+
+std::optional<QString> policyLocation()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("HKEY_LOCAL_MACHINE\\%1").arg(QLatin1String(policyKey));
+#else
+    return std::nullopt;
 #endif
 }
 
@@ -78,36 +78,22 @@ SiteSettingsRead read(const QString &location)
                                .arg(location, stored.status() == QSettings::FormatError
                                                   ? QStringLiteral("it is not an INI file")
                                                   : QStringLiteral("access denied"))};
-    const auto refused = [&location](const char *key, const QString &why) {
-        return SiteSettingsRead{
-            .settings = {},
-            .problem =
-                QStringLiteral("The setting %1 in %2 is refused: %3").arg(QLatin1String(key), location, why)};
-    };
-
-    SiteSettings settings;
-    if (stored.contains(QStringLiteral("server"))) {
-        const QString server = stored.value(QStringLiteral("server")).toString().trimmed();
-        if (const QString problem = serverAddressProblem(server); !problem.isEmpty())
-            return refused("server", problem);
-        settings.server = server;
-    }
-    if (stored.contains(QStringLiteral("idle-logout"))) {
-        settings.idleLogout = idleLogoutOf(stored.value(QStringLiteral("idle-logout")).toString());
-        if (!settings.idleLogout)
-            return refused("idle-logout", QStringLiteral("it takes a number of seconds from 0 to 86400."));
-    }
-    for (const auto &[key, target] :
-         {std::pair{"kiosk", &settings.kiosk}, std::pair{"virtual-keyboard", &settings.virtualKeyboard},
-          std::pair{"software-render", &settings.softwareRender}}) {
-        if (!stored.contains(QLatin1String(key)))
-            continue;
-        const std::optional<bool> flag = flagOf(stored.value(QLatin1String(key)).toString());
-        if (!flag)
-            return refused(key, QStringLiteral("it takes true or false."));
-        *target = flag;
-    }
-    return {.settings = settings, .problem = {}};
+    SiteSettingsRead result;
+    optionTable::forEachRow([&](const auto &row) {
+        const QString name = QLatin1String(row.name);
+        if (!result.problem.isEmpty() || !stored.contains(name))
+            return;
+        const auto reading = row.read(stored.value(name));
+        if (reading.value)
+            result.settings.*row.given = reading.value;
+        else
+            result.problem =
+                QStringLiteral("The setting %1 in %2 is refused: %3").arg(name, location, reading.refusal);
+    });
+    // A refused value refuses the whole setting: none of it is in force.
+    if (!result.problem.isEmpty())
+        result.settings = {};
+    return result;
 }
 
 } // namespace siteSettings

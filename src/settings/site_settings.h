@@ -5,9 +5,10 @@
 #include <chrono>
 #include <optional>
 
-/// The terminal's options that a site sets for the whole machine: its server, the idle logout and
-/// whether kiosk mode, the on-screen keyboard and the software renderer are on. Absent values leave
-/// the built-in defaults.
+/// The terminal's options as one source gives them (the group policy, the command line or the site
+/// setting, which sets them for the whole machine): its server, the idle logout and whether kiosk
+/// mode, the on-screen keyboard and the software renderer are on. Absent values leave them to the
+/// next source. Their names and rules are the rows of option_table.h.
 struct SiteSettings {
     std::optional<QString> server;
     std::optional<std::chrono::seconds> idleLogout;
@@ -16,7 +17,7 @@ struct SiteSettings {
     std::optional<bool> softwareRender;
 };
 
-/// What reading the system setting gave: the values, or why they are refused.
+/// What reading the system setting or the group policy gave: the values, or why they are refused.
 struct SiteSettingsRead {
     SiteSettings settings;
     /// Empty when the setting was read (a missing file or key reads as nothing set); otherwise a
@@ -36,11 +37,20 @@ inline constexpr std::chrono::seconds longestIdleLogout{86400};
 /// the next person's PIN to a server of their choosing.
 [[nodiscard]] QString systemLocation();
 
+/// The registry key, under HKEY_LOCAL_MACHINE, that Group Policy writes the options to (the policies
+/// of packaging/windows/policy/Pellum.admx), with the same value names and rules as the setting.
+inline constexpr char policyKey[] = "Software\\Policies\\Tarnwick\\Pellum";
+
+/// Where an administrator's group policy enforces options over every other source: the registry key
+/// HKEY_LOCAL_MACHINE\Software\Policies\Tarnwick\Pellum on Windows; none on Linux, which has no
+/// group policy.
+[[nodiscard]] std::optional<QString> policyLocation();
+
 /// An idle logout as the setting and the command line write it: whole seconds from 0 to a day;
 /// nothing for any other text.
 [[nodiscard]] std::optional<std::chrono::seconds> idleLogoutOf(const QString &text);
 
-/// Reads the setting at `location` (an INI file, or on Windows a registry key).
+/// Reads the setting or the group policy at `location` (an INI file, or on Windows a registry key).
 [[nodiscard]] SiteSettingsRead read(const QString &location);
 
 /// Empty when `address` may carry the access token: scheme://host[:port] with no path, https, or

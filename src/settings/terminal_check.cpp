@@ -45,6 +45,8 @@ private:
 QString sourceOf(TerminalOptions::Source source, const QString &settingLocation)
 {
     switch (source) {
+    case TerminalOptions::Source::GroupPolicy:
+        return QStringLiteral("from group policy");
     case TerminalOptions::Source::CommandLine:
         return QStringLiteral("from the command line");
     case TerminalOptions::Source::SystemSetting:

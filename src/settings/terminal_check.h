@@ -11,7 +11,8 @@
 /// store, made if missing as the device-info page makes it; the server reachable within the request
 /// time-out, with a certificate valid for its name; and whether the server knows the terminal. Writes
 /// one line per check to `out`, each failure with what to do, and returns whether all passed.
-/// `settingLocation` names the system setting, `settingProblem` why it was refused (empty if not).
+/// `settingLocation` names the system setting, `settingProblem` why it or the group policy was refused
+/// (empty if neither was).
 /// Needs an application object and no window.
 [[nodiscard]] bool checkTerminal(const TerminalOptions &options, const QString &settingLocation,
                                  const QString &settingProblem, std::FILE *out);

@@ -2,26 +2,31 @@
 
 #include "session/idle_logout.h"
 
+#include <utility>
+
 namespace {
 
 template <typename T>
-TerminalOptions::InForce<T> pick(const std::optional<T> &commandLine, const std::optional<T> &site, T builtIn)
+TerminalOptions::InForce<T> pick(const TerminalOptions::Given &given, std::optional<T> SiteSettings::*option,
+                                 T builtIn)
 {
-    if (commandLine)
-        return {*commandLine, TerminalOptions::Source::CommandLine};
-    if (site)
-        return {*site, TerminalOptions::Source::SystemSetting};
-    return {std::move(builtIn), TerminalOptions::Source::BuiltIn};
+    using Source = TerminalOptions::Source;
+    for (const auto &[source, settings] :
+         {std::pair{Source::GroupPolicy, &given.policy}, std::pair{Source::CommandLine, &given.commandLine},
+          std::pair{Source::SystemSetting, &given.site}}) {
+        if (const std::optional<T> &value = settings->*option)
+            return {*value, source};
+    }
+    return {std::move(builtIn), Source::BuiltIn};
 }
 
 } // namespace
 
-TerminalOptions TerminalOptions::resolve(const SiteSettings &commandLine, const SiteSettings &site,
-                                         const QString &builtInServer)
+TerminalOptions TerminalOptions::resolve(const Given &given, const QString &builtInServer)
 {
-    return {.server = pick(commandLine.server, site.server, builtInServer),
-            .idleLogout = pick(commandLine.idleLogout, site.idleLogout, IdleLogout::defaultTimeout),
-            .kiosk = pick(commandLine.kiosk, site.kiosk, false),
-            .virtualKeyboard = pick(commandLine.virtualKeyboard, site.virtualKeyboard, false),
-            .softwareRender = pick(commandLine.softwareRender, site.softwareRender, false)};
+    return {.server = pick(given, &SiteSettings::server, builtInServer),
+            .idleLogout = pick(given, &SiteSettings::idleLogout, IdleLogout::defaultTimeout),
+            .kiosk = pick(given, &SiteSettings::kiosk, false),
+            .virtualKeyboard = pick(given, &SiteSettings::virtualKeyboard, false),
+            .softwareRender = pick(given, &SiteSettings::softwareRender, false)};
 }

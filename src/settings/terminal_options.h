@@ -6,14 +6,22 @@
 
 #include <chrono>
 
-/// The options the terminal runs with, each with where it came from: the command line over the
-/// system setting over the built-in defaults.
+/// The options the terminal runs with, each with where it came from: the group policy (an
+/// administrator's enforced value) over the command line over the system setting over the built-in
+/// defaults.
 struct TerminalOptions {
-    enum class Source { BuiltIn, SystemSetting, CommandLine };
+    enum class Source { BuiltIn, SystemSetting, CommandLine, GroupPolicy };
 
     template <typename T> struct InForce {
         T value;
         Source source = Source::BuiltIn;
+    };
+
+    /// What each source gives, the first in precedence first.
+    struct Given {
+        SiteSettings policy;
+        SiteSettings commandLine;
+        SiteSettings site;
     };
 
     InForce<QString> server;
@@ -22,7 +30,7 @@ struct TerminalOptions {
     InForce<bool> virtualKeyboard;
     InForce<bool> softwareRender;
 
-    /// `commandLine` over `site` over the defaults, with `builtInServer` the build's address.
-    [[nodiscard]] static TerminalOptions resolve(const SiteSettings &commandLine, const SiteSettings &site,
-                                                 const QString &builtInServer);
+    /// Each option from the first source in `given` that holds it, or else its built-in value, with
+    /// `builtInServer` the build's address.
+    [[nodiscard]] static TerminalOptions resolve(const Given &given, const QString &builtInServer);
 };

@@ -70,7 +70,7 @@ def main():
                "a server that is gone")
         done = subprocess.run([CLIENT, "--check", "--server", "http://hr.example.com"], capture_output=True,
                               text=True, timeout=60)
-        expect(done.returncode == 1 and "uses plain http to a host that is not this machine" in done.stderr,
+        expect(done.returncode == 64 and "uses plain http to a host that is not this machine" in done.stderr,
                "plain http to another host")
     print("pellum --check: all cases passed")
 

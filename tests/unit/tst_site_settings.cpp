@@ -1,9 +1,13 @@
+#include "settings/option_table.h"
 #include "settings/setup_problem.h"
 #include "settings/site_settings.h"
+#include "settings/terminal_check.h"
 #include "settings/terminal_options.h"
+#include "support/temp_store.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,7 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <utility>
+
 using namespace std::chrono_literals;
+using Source = TerminalOptions::Source;
+Q_DECLARE_METATYPE(Source)
 
 namespace {
 
@@ -19,6 +28,43 @@ const QString builtIn = QStringLiteral("http://127.0.0.1:8787");
 #ifdef Q_OS_WIN
 const QString testKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Tarnwick\\PellumSiteSettingsTest");
 #endif
+
+QString textOf(const QString &value)
+{
+    return value;
+}
+QString textOf(std::chrono::seconds value)
+{
+    return QString::number(value.count());
+}
+QString textOf(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// Each option in force by its name, as text, with where it came from.
+QHash<QString, std::pair<QString, Source>> optionsInForce(const TerminalOptions &options)
+{
+    const auto shown = [](const auto &option) { return std::pair{textOf(option.value), option.source}; };
+    return {{QStringLiteral("server"), shown(options.server)},
+            {QStringLiteral("idle-logout"), shown(options.idleLogout)},
+            {QStringLiteral("kiosk"), shown(options.kiosk)},
+            {QStringLiteral("virtual-keyboard"), shown(options.virtualKeyboard)},
+            {QStringLiteral("software-render"), shown(options.softwareRender)}};
+}
+
+// The command line's options as CommandLine::given() makes them: `option` set to `value`, if valid.
+SiteSettings givenOnTheCommandLine(const QString &option, const QVariant &value)
+{
+    SiteSettings given;
+    if (value.isValid()) {
+        optionTable::forEachRow([&](const auto &row) {
+            if (QLatin1String(row.name) == option)
+                given.*row.given = row.read(value).value;
+        });
+    }
+    return given;
+}
 
 } // namespace
 
@@ -55,7 +101,59 @@ class TestSiteSettings : public QObject {
 #endif
     }
 
+    // A setting holding `values` as QSettings writes them: in the registry a number is a DWORD, as Group
+    // Policy writes its numbers and on/off values; in an INI file it is text.
+    [[nodiscard]] QString settingOf(const QVariantMap &values)
+    {
+#ifdef Q_OS_WIN
+        const QString location = QStringLiteral("%1\\%2").arg(testKey).arg(++m_files);
+        QSettings stored(location, QSettings::NativeFormat);
+#else
+        const QString location = m_folder.filePath(QStringLiteral("Pellum-%1.conf").arg(++m_files));
+        QSettings stored(location, QSettings::IniFormat);
+#endif
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            stored.setValue(value.key(), value.value());
+        stored.sync();
+        if (stored.status() != QSettings::NoError)
+            qFatal("cannot write %s", qPrintable(location));
+        return location;
+    }
+
+    struct Check {
+        bool passed = false;
+        QStringList lines;
+    };
+    // What `pellum --check` gives for `options`, its server's check failing here: nothing listens at the
+    // options' address.
+    [[nodiscard]] Check check(const TerminalOptions &options, const QString &problem)
+    {
+        const test::TempStore store;
+        const QString path = m_folder.filePath(QStringLiteral("check-%1.txt").arg(++m_files));
+        std::FILE *out = std::fopen(qPrintable(path), "w");
+        if (!out)
+            qFatal("cannot write %s", qPrintable(path));
+        const bool passed = checkTerminal(options, QStringLiteral("the site setting"), problem, out);
+        std::fclose(out);
+        QFile written(path);
+        // Text mode: on Windows the report's lines end with CR LF.
+        if (!written.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("cannot read %s", qPrintable(path));
+        return {.passed = passed,
+                .lines = QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
+    }
+
 private slots:
+    // The suite shows every option the client reads, by its name.
+    void initTestCase()
+    {
+        QStringList shown = optionsInForce(TerminalOptions::resolve({}, builtIn)).keys();
+        QStringList read = optionTable::names();
+        shown.sort();
+        read.sort();
+        QCOMPARE(shown, read);
+    }
+
 #ifdef Q_OS_WIN
     void cleanupTestCase()
     {
@@ -116,7 +214,7 @@ private slots:
 
         QCOMPARE(read.problem, problem.isEmpty() ? QString() : problem.arg(path));
         if (problem.isEmpty())
-            QCOMPARE(TerminalOptions::resolve({}, read.settings, builtIn).server.value, server);
+            QCOMPARE(TerminalOptions::resolve({.site = read.settings}, builtIn).server.value, server);
     }
 
     void unreadableSettingIsAProblem()
@@ -133,41 +231,161 @@ private slots:
         QVERIFY(!read.settings.server);
     }
 
-    // The command line over the setting over the built-in values, each with where it came from.
-    void commandLineOverSettingOverBuiltIn()
+    // Each option from the first source that holds it: the group policy (its numbers and on/off values
+    // DWORDs in the registry, as Group Policy writes them), the command line, the site setting, else
+    // the built-in value; every other option stays built in.
+    void policyOverCommandLineOverSettingOverBuiltIn_data()
     {
-        using Source = TerminalOptions::Source;
-        const SiteSettingsRead site = siteSettings::read(
-            settingFile("server=https://hr.example.com\nidle-logout=30\nkiosk=true\nvirtual-keyboard=false\n"
-                        "software-render=yes\n"));
-        QCOMPARE(site.problem, QString());
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QVariant>("policy");
+        QTest::addColumn<QVariant>("commandLine");
+        QTest::addColumn<QVariant>("site");
+        QTest::addColumn<QString>("inForce");
+        QTest::addColumn<Source>("source");
+        const QVariant none;
+        const QString policy = QStringLiteral("https://policy.example.com");
+        const QString given = QStringLiteral("https://given.example.com");
+        const QString site = QStringLiteral("https://site.example.com:8443");
+        // option, group policy, command line, site setting: in force, from
+        QTest::newRow("server: group policy first") << "server" << QVariant(policy) << QVariant(given)
+                                                    << QVariant(site) << policy << Source::GroupPolicy;
+        QTest::newRow("server: command line over setting")
+            << "server" << none << QVariant(given) << QVariant(site) << given << Source::CommandLine;
+        QTest::newRow("server: setting over built-in")
+            << "server" << none << none << QVariant(site) << site << Source::SystemSetting;
+        QTest::newRow("server: built in") << "server" << none << none << none << builtIn << Source::BuiltIn;
+        QTest::newRow("idle logout: group policy first") << "idle-logout" << QVariant(45) << QVariant("30")
+                                                         << QVariant("20") << "45" << Source::GroupPolicy;
+        QTest::newRow("idle logout: group policy's 0 over the command line")
+            << "idle-logout" << QVariant(0) << QVariant("30") << none << "0" << Source::GroupPolicy;
+        QTest::newRow("idle logout: command line over setting")
+            << "idle-logout" << none << QVariant("0") << QVariant("20") << "0" << Source::CommandLine;
+        QTest::newRow("idle logout: setting over built-in")
+            << "idle-logout" << none << none << QVariant("20") << "20" << Source::SystemSetting;
+        QTest::newRow("idle logout: built in")
+            << "idle-logout" << none << none << none << "60" << Source::BuiltIn;
+        QTest::newRow("kiosk: group policy off over the command line")
+            << "kiosk" << QVariant(0) << QVariant(true) << QVariant("true") << "false" << Source::GroupPolicy;
+        QTest::newRow("kiosk: command line over setting")
+            << "kiosk" << none << QVariant(true) << QVariant("false") << "true" << Source::CommandLine;
+        QTest::newRow("kiosk: setting over built-in")
+            << "kiosk" << none << none << QVariant("true") << "true" << Source::SystemSetting;
+        QTest::newRow("kiosk: built in") << "kiosk" << none << none << none << "false" << Source::BuiltIn;
+        QTest::newRow("on-screen keyboard: group policy on over setting")
+            << "virtual-keyboard" << QVariant(1) << none << QVariant("false") << "true"
+            << Source::GroupPolicy;
+        QTest::newRow("on-screen keyboard: command line over setting")
+            << "virtual-keyboard" << none << QVariant(true) << QVariant("no") << "true"
+            << Source::CommandLine;
+        QTest::newRow("on-screen keyboard: setting over built-in")
+            << "virtual-keyboard" << none << none << QVariant("yes") << "true" << Source::SystemSetting;
+        QTest::newRow("on-screen keyboard: built in")
+            << "virtual-keyboard" << none << none << none << "false" << Source::BuiltIn;
+        QTest::newRow("software renderer: group policy off over the command line")
+            << "software-render" << QVariant(0) << QVariant(true) << QVariant("1") << "false"
+            << Source::GroupPolicy;
+        QTest::newRow("software renderer: command line over setting")
+            << "software-render" << none << QVariant(true) << QVariant("0") << "true" << Source::CommandLine;
+        QTest::newRow("software renderer: setting over built-in")
+            << "software-render" << none << none << QVariant("true") << "true" << Source::SystemSetting;
+        QTest::newRow("software renderer: built in")
+            << "software-render" << none << none << none << "false" << Source::BuiltIn;
+    }
+    void policyOverCommandLineOverSettingOverBuiltIn()
+    {
+        QFETCH(QString, option);
+        QFETCH(QVariant, policy);
+        QFETCH(QVariant, commandLine);
+        QFETCH(QVariant, site);
+        QFETCH(QString, inForce);
+        QFETCH(Source, source);
+        const auto readOf = [this, &option](const QVariant &value) {
+            if (!value.isValid())
+                return SiteSettingsRead{};
+            return siteSettings::read(settingOf({{option, value}}));
+        };
+        const SiteSettingsRead policyRead = readOf(policy);
+        const SiteSettingsRead siteRead = readOf(site);
+        QCOMPARE(policyRead.problem, QString());
+        QCOMPARE(siteRead.problem, QString());
 
-        const TerminalOptions fromSetting = TerminalOptions::resolve({}, site.settings, builtIn);
-        QCOMPARE(fromSetting.server.value, QStringLiteral("https://hr.example.com"));
-        QCOMPARE(fromSetting.server.source, Source::SystemSetting);
-        QCOMPARE(fromSetting.idleLogout.value, 30s);
-        QCOMPARE(fromSetting.kiosk.value, true);
-        QCOMPARE(fromSetting.virtualKeyboard.source, Source::SystemSetting);
-        QCOMPARE(fromSetting.softwareRender.value, true);
-        QCOMPARE(fromSetting.softwareRender.source, Source::SystemSetting);
+        const auto held = optionsInForce(
+            TerminalOptions::resolve({.policy = policyRead.settings,
+                                      .commandLine = givenOnTheCommandLine(option, commandLine),
+                                      .site = siteRead.settings},
+                                     builtIn));
 
-        const SiteSettings commandLine{
-            .server = QStringLiteral("https://other.example.com"), .idleLogout = 0s, .virtualKeyboard = true};
-        const TerminalOptions given = TerminalOptions::resolve(commandLine, site.settings, builtIn);
-        QCOMPARE(given.server.value, QStringLiteral("https://other.example.com"));
-        QCOMPARE(given.server.source, Source::CommandLine);
-        QCOMPARE(given.idleLogout.value, 0s);
-        QCOMPARE(given.kiosk.source, Source::SystemSetting);
-        QCOMPARE(given.virtualKeyboard.value, true);
-        QCOMPARE(given.virtualKeyboard.source, Source::CommandLine);
+        QCOMPARE(held.value(option).first, inForce);
+        QCOMPARE(held.value(option).second, source);
+        for (auto other = held.cbegin(); other != held.cend(); ++other) {
+            if (other.key() != option)
+                QCOMPARE(other->second, Source::BuiltIn);
+        }
+    }
 
-        const TerminalOptions none = TerminalOptions::resolve({}, {}, builtIn);
-        QCOMPARE(none.server.value, builtIn);
-        QCOMPARE(none.server.source, Source::BuiltIn);
-        QCOMPARE(none.idleLogout.value, 60s);
-        QCOMPARE(none.kiosk.value, false);
-        QCOMPARE(none.softwareRender.value, false);
-        QCOMPARE(none.softwareRender.source, Source::BuiltIn);
+    // A value of the group policy that the client refuses stops the terminal as a refused setting does,
+    // named by the policy's key and value; none of the policy is then in force, not even the values
+    // read before the refused one.
+    void refusedPolicyValueIsAProblem_data()
+    {
+        QTest::addColumn<QVariantMap>("policy");
+        QTest::addColumn<QString>("problem");
+        const QString https = QStringLiteral("https://hr.example.com");
+        QTest::newRow("plain http to another host")
+            << QVariantMap{{"server", "http://hr.example.com"}, {"kiosk", 1}}
+            << "The setting server in %1 is refused: \"http://hr.example.com\" uses plain http to a host "
+               "that "
+               "is not this machine; the access token must not travel in the clear. Use https.";
+        QTest::newRow("idle logout beyond a day")
+            << QVariantMap{{"server", https}, {"idle-logout", 86401}}
+            << "The setting idle-logout in %1 is refused: it takes a number of seconds from 0 to 86400.";
+        QTest::newRow("idle logout a DWORD past 2^31, read as negative")
+            << QVariantMap{{"server", https}, {"idle-logout", -1}}
+            << "The setting idle-logout in %1 is refused: it takes a number of seconds from 0 to 86400.";
+        QTest::newRow("kiosk neither 1 nor 0")
+            << QVariantMap{{"server", https}, {"idle-logout", 30}, {"kiosk", 2}}
+            << "The setting kiosk in %1 is refused: it takes true or false.";
+    }
+    void refusedPolicyValueIsAProblem()
+    {
+        QFETCH(QVariantMap, policy);
+        QFETCH(QString, problem);
+        const QString location = settingOf(policy);
+
+        const SiteSettingsRead read = siteSettings::read(location);
+
+        QCOMPARE(read.problem, problem.arg(location));
+        for (const auto &[shown, source] :
+             optionsInForce(TerminalOptions::resolve({.policy = read.settings}, builtIn)))
+            QCOMPARE(source, Source::BuiltIn);
+    }
+
+    // pellum --check names where each option came from, and over a refused value fails without
+    // asking any server.
+    void checkNamesWhereEachOptionCameFrom()
+    {
+        const TerminalOptions options = TerminalOptions::resolve(
+            {.policy = {.server = QStringLiteral("http://127.0.0.1:1"), .softwareRender = false},
+             .commandLine = {.idleLogout = 45s, .softwareRender = true},
+             .site = {.kiosk = true}},
+            builtIn);
+
+        const Check given = check(options, {});
+        QCOMPARE(given.lines.mid(0, 5), QStringList({
+                                            "ok    server address: http://127.0.0.1:1 (from group policy)",
+                                            "ok    idle logout: 45 s (from the command line)",
+                                            "ok    kiosk mode: on (from the site setting)",
+                                            "ok    on-screen keyboard: off (built in)",
+                                            "ok    software renderer: off (from group policy)",
+                                        }));
+
+        const QString problem = QStringLiteral("The setting kiosk in the group policy is refused.");
+        const Check refused = check(options, problem);
+        QVERIFY(!refused.passed);
+        QCOMPARE(refused.lines.first(),
+                 QStringLiteral("FAIL  setting: %1 Correct it, or remove it to use the built-in value.")
+                     .arg(problem));
+        QCOMPARE(refused.lines.last(), QStringLiteral("FAIL  server: not checked"));
     }
 
     // A refused setting is shown in a window of its own, naming the file, instead of the terminal.

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""The Windows installer under wine, on a new machine: a silent per-machine install with its Start-menu
-entries, its uninstaller and the site's server (/SERVER=), the installed client's --check making the
-device code, the real window
-showing the login page, a visit against the Linux demo server (log in, check in, logged out), the device
-code kept by the data protection API across a restart, and a silent uninstall that leaves nothing behind.
+"""The Windows installer under wine, on a new machine, as an administrator rolls it out: a value the
+client would refuse is refused by the installer or by the client at start; a silent per-machine install
+of an older package with the site's server (SERVER=) and its Start-menu entries; the installed client's
+--check making the device code; an upgrade to the current package that keeps the device code and the
+setting and leaves one entry in Programs and Features; the real window's visit against the Linux demo
+server (log in, check in, logged out); the device code kept by the data protection API across a restart;
+a group policy value winning over the setting; and an uninstall that leaves nothing behind.
 
-Run under Xvfb: test_installed_client.py INSTALLER DEMO_SERVER ARTIFACTS"""
+Run under Xvfb: test_installed_client.py PACKAGE OLDER_PACKAGE DEMO_SERVER ARTIFACTS [CA_FILE]
+With CA_FILE, the installed pellum.exe must carry a valid signature from that CA."""
 import os
 import re
 import secrets
@@ -21,14 +24,18 @@ from wine_screen import WineScreen
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "demo-server" / "tests"))
 from demo_server_process import DemoServer  # noqa: E402
 
-INSTALLER, SERVER, ARTIFACTS = (Path(argument).resolve() for argument in sys.argv[1:4])
+PACKAGE, OLDER_PACKAGE, SERVER, ARTIFACTS = (Path(argument).resolve() for argument in sys.argv[1:5])
+CA_FILE = Path(sys.argv[5]).resolve() if len(sys.argv) > 5 else None
 PREFIX = ARTIFACTS / "wineprefix"
-INSTALLED = PREFIX / "drive_c" / "Program Files" / "Pellum"
-START_MENU = PREFIX / "drive_c" / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / "Pellum"
-UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pellum"
+DRIVE_C = PREFIX / "drive_c"
+INSTALLED = DRIVE_C / "Program Files" / "Pellum"
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SITE_SETTING = r"HKLM\Software\Tarnwick\Pellum"
+POLICY = r"HKLM\Software\Policies\Tarnwick\Pellum"
 CLIENT = r"C:\Program Files\Pellum\pellum.exe"
 DEVICE_CODE = re.compile(r"device code: ([0-9a-z]{26}), kept in the secure store")
+# The installer's own exit codes: success, and a fatal error (a launch condition refused a value).
+SUCCESS, FATAL_ERROR = 0, 1603
 
 # Under wine Qt Quick draws through OpenGL: wine's shader compiler rejects the shaders of the default
 # Direct3D 11 back end, and the window would stay empty.
@@ -48,39 +55,115 @@ def expect(condition, what):
         raise AssertionError(what)
 
 
-def wait_until(condition, what, timeout=60):
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError(what)
-        time.sleep(0.5)
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
 
 
-def check_terminal(server):
-    """pellum.exe --check with the server that the installer set: returns its status and the device code."""
+def msiexec(*arguments):
+    """msiexec's exit code as Windows sees it: wine hands a Linux shell only its low 8 bits."""
+    script = ARTIFACTS / "msiexec.bat"
+    script.write_text("@echo off\r\nmsiexec %*\r\necho msiexec exit %ERRORLEVEL%\r\n", encoding="ascii")
+    log = ARTIFACTS / "msiexec.log"
+    done = wine("cmd", "/c", windows_path(script), *arguments, "/l*v+", windows_path(log), timeout=300, check=False)
+    print(f"$ msiexec {' '.join(arguments)}\n{done.stdout.strip()}")
+    code = re.search(r"msiexec exit (\d+)", done.stdout)
+    expect(code, f"msiexec told no exit code: {done.stdout}")
+    return int(code.group(1))
+
+
+def registry(key, value=None):
+    """The key's values (or one value) as `reg query` prints them; None where there is no such key or value."""
+    done = wine("reg", "query", key, *(("/v", value) if value else ()), check=False)
+    return done.stdout if done.returncode == 0 else None
+
+
+def installed_entries():
+    """Each product in Programs and Features called Pellum, as (key, version)."""
+    entries = []
+    for key in re.findall(r"^HKEY\S*Uninstall\\\S+$", registry(UNINSTALL_KEY) or "", re.MULTILINE):
+        values = registry(key) or ""
+        if re.search(r"DisplayName\s+REG_SZ\s+Pellum\s*$", values, re.MULTILINE):
+            entries.append((key, re.search(r"DisplayVersion\s+REG_SZ\s+(\S+)", values).group(1)))
+    return entries
+
+
+def start_menu_entries():
+    # Wine puts an all-users entry in the user's Start menu; Windows in the machine's.
+    return {path.name: path for path in DRIVE_C.rglob("*.lnk") if path.name.startswith("Pellum")}
+
+
+def check_terminal(server, *, expect_pass):
+    """pellum.exe --check with the server that the installer set: returns its lines and the device code."""
     done = wine(CLIENT, "--check", check=False)
     print(f"$ pellum.exe --check -> {done.returncode}\n{done.stdout}")
     expect(f"server address: {server} (from HKEY_LOCAL_MACHINE" in done.stdout,
            "the server in force is not the installer's")
+    expect((done.returncode == 0) == expect_pass, f"--check exited {done.returncode}")
     code = DEVICE_CODE.search(done.stdout)
     expect(code, "--check told no device code")
-    return done.returncode, code.group(1)
+    return done.stdout, code.group(1)
 
 
-def install(server):
-    wine(str(INSTALLER), "/S", f"/SERVER={server}")
-    for name in ("pellum.exe", "qt.conf", "Qt6Quick.dll", "libstdc++-6.dll", "Uninstall.exe",
-                 "plugins/platforms/qwindows.dll", "plugins/tls/qschannelbackend.dll",
-                 "qml/QtQuick/Controls/Material/qmldir"):
+def expect_nothing_installed(why):
+    expect(not INSTALLED.exists(), f"{why}: Program Files\\Pellum is there")
+    expect(not start_menu_entries(), f"{why}: Start-menu entries are there: {start_menu_entries()}")
+    expect(not installed_entries(), f"{why}: Programs and Features lists {installed_entries()}")
+    expect(registry(r"HKLM\Software\Tarnwick") is None, f"{why}: the key HKLM\\Software\\Tarnwick is there")
+
+
+def refused_values():
+    """A value the client would refuse never leaves a terminal that starts against another server."""
+    for value in ("SERVER=http://hr.example.com", "SERVER=ftp://hr.example.com", "IDLELOGOUT=soon",
+                  "IDLELOGOUT=86401", "KIOSK=maybe"):
+        expect(msiexec("/i", windows_path(PACKAGE), "/qn", value) == FATAL_ERROR,
+               f"the installer took {value}")
+        expect_nothing_installed(f"after {value} was refused")
+    # What only the client can tell (a path after the host) installs, and the client refuses to start.
+    expect(msiexec("/i", windows_path(PACKAGE), "/qn", "SERVER=https://hr.example.com/hr") == SUCCESS,
+           "the installer refused an https address")
+    done = wine(CLIENT, "--check", check=False)
+    print(f"$ pellum.exe --check -> {done.returncode}\n{done.stdout}")
+    expect(done.returncode != 0 and "The setting server in HKEY_LOCAL_MACHINE" in done.stdout
+           and "is refused" in done.stdout, "the client took a server address with a path")
+    expect(msiexec("/x", windows_path(PACKAGE), "/qn") == SUCCESS, "the uninstall failed")
+    expect_nothing_installed("after the uninstall")
+
+
+def install_older(server):
+    expect(msiexec("/i", windows_path(OLDER_PACKAGE), "/qn", f"SERVER={server}", "IDLELOGOUT=90") == SUCCESS,
+           "the older package did not install")
+    for name in ("pellum.exe", "qt.conf", "Qt6Quick.dll", "libstdc++-6.dll", "plugins/platforms/qwindows.dll",
+                 "plugins/tls/qschannelbackend.dll", "qml/QtQuick/Controls/Material/qmldir",
+                 "PolicyDefinitions/Pellum.admx", "PolicyDefinitions/en-US/Pellum.adml",
+                 "PolicyDefinitions/de-DE/Pellum.adml"):
         expect((INSTALLED / name).is_file(), f"the installer left out {name}")
-    expect((START_MENU / "Pellum.lnk").is_file(), "no Start-menu entry for Pellum")
-    kiosk = START_MENU / "Pellum Kiosk.lnk"
-    expect(kiosk.is_file(), "no Start-menu entry for Pellum Kiosk")
-    expect("--kiosk".encode("utf-16-le") in kiosk.read_bytes(), "the kiosk entry does not start --kiosk")
-    registered = wine("reg", "query", UNINSTALL_KEY, "/v", "UninstallString").stdout
-    expect("Uninstall.exe" in registered, f"no uninstaller registered: {registered}")
-    setting = wine("reg", "query", SITE_SETTING, "/v", "server").stdout
-    expect(server in setting, f"/SERVER= did not reach the site setting: {setting}")
+    entries = start_menu_entries()
+    expect({"Pellum.lnk", "Pellum Kiosk.lnk"} <= entries.keys(), f"the Start-menu entries are {list(entries)}")
+    expect("--kiosk".encode("utf-16-le") in entries["Pellum Kiosk.lnk"].read_bytes(),
+           "the kiosk entry does not start --kiosk")
+    expect(len(installed_entries()) == 1, f"Programs and Features lists {installed_entries()}")
+    expect(server in (registry(SITE_SETTING, "server") or ""), "SERVER= did not reach the site setting")
+
+
+def upgrade(server, device_code):
+    """The current package over the older one, with no property: the setting and the device code stay."""
+    setting_before = registry(SITE_SETTING)
+    expect(msiexec("/i", windows_path(PACKAGE), "/qn") == SUCCESS, "the upgrade failed")
+    entries = installed_entries()
+    expect(len(entries) == 1, f"after the upgrade Programs and Features lists {entries}")
+    expect(f"-{entries[0][1]}-" in PACKAGE.name, f"the entry left is {entries[0]}, not {PACKAGE.name}")
+    expect(registry(SITE_SETTING) == setting_before,
+           f"the upgrade changed the site setting:\n{setting_before}\n->\n{registry(SITE_SETTING)}")
+    lines, kept = check_terminal(server, expect_pass=True)
+    expect(kept == device_code, f"the device code changed in the upgrade: {device_code} -> {kept}")
+    expect("idle logout: 90 s (from HKEY_LOCAL_MACHINE" in lines, "the upgrade lost IDLELOGOUT")
+
+
+def expect_signed():
+    done = subprocess.run(["osslsigncode", "verify", "-CAfile", str(CA_FILE), "-in", str(INSTALLED / "pellum.exe")],
+                          capture_output=True, text=True, timeout=60)
+    expect(done.returncode == 0 and "Signature verification: ok" in done.stdout,
+           f"the installed pellum.exe is not signed: {done.stdout}{done.stderr}")
 
 
 def visit(screen):
@@ -111,13 +194,13 @@ def visit(screen):
         expect(request in requests, f"the server never saw {request}")
 
 
-def uninstall():
-    wine(r"C:\Program Files\Pellum\Uninstall.exe", "/S")
-    # The uninstaller runs on from a copy of itself and removes the folder once it is done.
-    wait_until(lambda: not (INSTALLED / "pellum.exe").exists(), "the uninstaller left pellum.exe")
-    wait_until(lambda: not START_MENU.exists(), "the uninstaller left the Start-menu entries")
-    gone = wine("reg", "query", UNINSTALL_KEY, check=False)
-    expect(gone.returncode != 0, "the uninstaller left its registry key")
+def group_policy(server):
+    """A policy value wins over the site setting, and --check says where it came from."""
+    wine("reg", "add", POLICY, "/v", "idle-logout", "/d", "45", "/f")
+    lines, _ = check_terminal(server, expect_pass=True)
+    expect("idle logout: 45 s (from group policy)" in lines, "the policy's idle logout is not in force")
+    # Group Policy, not the installer, owns this key.
+    wine("reg", "delete", r"HKLM\Software\Policies\Tarnwick", "/f")
 
 
 def main():
@@ -128,16 +211,20 @@ def main():
     server = f"http://127.0.0.1:{demo.port}"
     try:
         wine("wineboot", "--init", timeout=300)
-        install(server)
-        status, device_code = check_terminal(server)
-        expect(status != 0, "--check passed on a terminal that is not registered")
+        refused_values()
+        install_older(server)
+        _, device_code = check_terminal(server, expect_pass=False)
         status, answer = demo.admin("POST", "/admin/api/devices/register", {"code": device_code, "name": "Front desk"})
         expect(status == 200, (status, answer))
+        upgrade(server, device_code)
+        if CA_FILE:
+            expect_signed()
         visit(screen)
-        status, kept = check_terminal(server)
+        _, kept = check_terminal(server, expect_pass=True)
         expect(kept == device_code, f"the device code changed across a restart: {device_code} -> {kept}")
-        expect(status == 0, "--check failed on a registered terminal")
-        uninstall()
+        group_policy(server)
+        expect(msiexec("/x", windows_path(PACKAGE), "/qn") == SUCCESS, "the uninstall failed")
+        expect_nothing_installed("after the uninstall")
     except Exception:
         traceback.print_exc()
         try:

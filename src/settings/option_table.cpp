@@ -1,0 +1,41 @@
+#include "settings/option_table.h"
+
+namespace optionTable {
+
+// A QVariant's text covers both sources: an INI file and a registry string give the text itself, and a
+// registry DWORD (what Group Policy writes for a number or an on/off policy) its number in decimal.
+
+Reading<QString> readServer(const QVariant &stored)
+{
+    const QString server = stored.toString().trimmed();
+    if (QString problem = siteSettings::serverAddressProblem(server); !problem.isEmpty())
+        return {.value = std::nullopt, .refusal = std::move(problem)};
+    return {.value = server, .refusal = {}};
+}
+
+Reading<std::chrono::seconds> readIdleLogout(const QVariant &stored)
+{
+    if (const std::optional<std::chrono::seconds> seconds = siteSettings::idleLogoutOf(stored.toString()))
+        return {.value = seconds, .refusal = {}};
+    return {.value = std::nullopt,
+            .refusal = QStringLiteral("it takes a number of seconds from 0 to 86400.")};
+}
+
+Reading<bool> readFlag(const QVariant &stored)
+{
+    const QString word = stored.toString().trimmed().toLower();
+    if (word == QLatin1String("true") || word == QLatin1String("1") || word == QLatin1String("yes"))
+        return {.value = true, .refusal = {}};
+    if (word == QLatin1String("false") || word == QLatin1String("0") || word == QLatin1String("no"))
+        return {.value = false, .refusal = {}};
+    return {.value = std::nullopt, .refusal = QStringLiteral("it takes true or false.")};
+}
+
+QStringList names()
+{
+    QStringList names;
+    forEachRow([&names](const auto &row) { names.append(QLatin1String(row.name)); });
+    return names;
+}
+
+} // namespace optionTable

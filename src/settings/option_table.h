@@ -1,0 +1,56 @@
+#pragma once
+
+#include "settings/site_settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <chrono>
+#include <optional>
+#include <tuple>
+
+/// The terminal's options, one row each: what the group policy, the site setting and the command line
+/// read. The group policy's template (packaging/windows/policy/Pellum.admx) is checked against it.
+namespace optionTable {
+
+/// A stored value as an option's rule reads it: the value, or else why it is refused, as a sentence.
+template <typename T> struct Reading {
+    std::optional<T> value;
+    QString refusal;
+};
+
+/// One option: its value name in the group policy and the site setting (and `--name` on the command
+/// line), where a source holds it, and the rule that reads a stored value.
+template <typename T> struct Row {
+    const char *name;
+    std::optional<T> SiteSettings::*given;
+    Reading<T> (*read)(const QVariant &stored);
+};
+
+/// https://host[:port], or plain http to this machine (siteSettings::serverAddressProblem).
+[[nodiscard]] Reading<QString> readServer(const QVariant &stored);
+/// Whole seconds from 0 to a day, as text or as the number a registry DWORD gives.
+[[nodiscard]] Reading<std::chrono::seconds> readIdleLogout(const QVariant &stored);
+/// true or false, yes or no, 1 or 0, as text or as a registry DWORD.
+[[nodiscard]] Reading<bool> readFlag(const QVariant &stored);
+
+/// Every option, in the order they are read: the first one refused is the one reported.
+inline constexpr std::tuple rows{
+    Row<QString>{"server", &SiteSettings::server, readServer},
+    Row<std::chrono::seconds>{"idle-logout", &SiteSettings::idleLogout, readIdleLogout},
+    Row<bool>{"kiosk", &SiteSettings::kiosk, readFlag},
+    Row<bool>{"virtual-keyboard", &SiteSettings::virtualKeyboard, readFlag},
+    Row<bool>{"software-render", &SiteSettings::softwareRender, readFlag},
+};
+
+/// Calls `visit` with each row in turn.
+template <typename Visit> void forEachRow(Visit &&visit)
+{
+    std::apply([&visit](const auto &...row) { (visit(row), ...); }, rows);
+}
+
+/// The value names of every option, in the table's order.
+[[nodiscard]] QStringList names();
+
+} // namespace optionTable
