@@ -38,9 +38,12 @@ DEVICE_CODE = re.compile(r"device code: ([0-9a-z]{26}), kept in the secure store
 SUCCESS, FATAL_ERROR = 0, 1603
 
 # Under wine Qt Quick draws through OpenGL: wine's shader compiler rejects the shaders of the default
-# Direct3D 11 back end, and the window would stay empty.
+# Direct3D 11 back end, and the window would stay empty. On the GUI thread: under wine a process whose
+# scene graph rendered on a thread of its own does not exit after main() returns.
+# The log goes to standard error rather than the debugger; wine passes on no QT_ variable, but the
+# WINE-prefixed one.
 ENVIRONMENT = dict(os.environ, WINEPREFIX=str(PREFIX), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                   QSG_RHI_BACKEND="opengl")
+                   QSG_RHI_BACKEND="opengl", QSG_RENDER_LOOP="basic", WINEQT_FORCE_STDERR_LOGGING="1")
 
 
 def wine(*arguments, timeout=120, check=True):
@@ -194,6 +197,46 @@ def visit(screen):
         expect(request in requests, f"the server never saw {request}")
 
 
+def supervision(screen):
+    """What a supervisor relies on: a kiosk that Alt+F4 and WM_CLOSE do not close, a second start that
+    hands over and exits 0, a windowed client that a close ends with 0, and --check's status in a batch."""
+    kiosk = subprocess.Popen(["wine", CLIENT, "--kiosk"], env=ENVIRONMENT,
+                             stdout=open(ARTIFACTS / "kiosk.log", "w"), stderr=subprocess.STDOUT)
+    try:
+        screen.find("Proceed", timeout=120)
+        subprocess.run(["xdotool", "key", "alt+F4"], check=True, timeout=30)
+        # taskkill without /f asks each of the program's windows to close (WM_CLOSE).
+        wine("taskkill", "/im", "pellum.exe", check=False)
+        time.sleep(3)
+        expect(kiosk.poll() is None, f"the kiosk ended with {kiosk.returncode} on Alt+F4 or WM_CLOSE")
+        screen.find("Proceed")
+        screen.screenshot("kiosk-after-close")
+        second = wine(CLIENT, check=False, timeout=120)
+        expect(second.returncode == 0, f"a second start exited {second.returncode}")
+        expect(kiosk.poll() is None, "the running kiosk ended at the second start")
+    finally:
+        subprocess.run(["wineserver", "-k"], env=ENVIRONMENT, check=True, timeout=60)
+        kiosk.wait(timeout=30)
+    refusals = (ARTIFACTS / "kiosk.log").read_text(encoding="utf-8", errors="replace").count("was refused")
+    expect(refusals >= 2, f"the kiosk logged {refusals} refused closes, not those of Alt+F4 and WM_CLOSE")
+
+    windowed = subprocess.Popen(["wine", CLIENT], env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        screen.find("Proceed", timeout=120)
+        wine("taskkill", "/im", "pellum.exe", check=False)
+        expect(windowed.wait(timeout=60) == 0, f"a closed window ended with {windowed.returncode}")
+    finally:
+        subprocess.run(["wineserver", "-k"], env=ENVIRONMENT, check=True, timeout=60)
+
+    # A batch waits for a windowed program and sees its exit status; a failed check is 1.
+    script, report = ARTIFACTS / "check.bat", windows_path(ARTIFACTS / "check.txt")
+    script.write_text(f'@echo off\r\n"{CLIENT}" --check --server http://127.0.0.1:9 > "{report}"\r\n'
+                      "echo check exit %ERRORLEVEL%\r\n", encoding="ascii")
+    done = wine("cmd", "/c", windows_path(script), check=False)
+    print(f"$ check.bat\n{done.stdout}")
+    expect("check exit 1" in done.stdout, f"the batch saw no failed check: {done.stdout}")
+
+
 def group_policy(server):
     """A policy value wins over the site setting, and --check says where it came from."""
     wine("reg", "add", POLICY, "/v", "idle-logout", "/d", "45", "/f")
@@ -222,6 +265,7 @@ def main():
         visit(screen)
         _, kept = check_terminal(server, expect_pass=True)
         expect(kept == device_code, f"the device code changed across a restart: {device_code} -> {kept}")
+        supervision(screen)
         group_policy(server)
         expect(msiexec("/x", windows_path(PACKAGE), "/qn") == SUCCESS, "the uninstall failed")
         expect_nothing_installed("after the uninstall")
