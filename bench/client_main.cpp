@@ -4,12 +4,12 @@
 #include "first_frame.h"
 #include "login_rounds.h"
 
-#include "app.h"
-#include "gui_application.h"
+#include "app/app.h"
+#include "app/startup/gui_application.h"
+#include "app/translation.h"
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"
-#include "translation.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "login_rounds.h"
 
-#include "app.h"
+#include "app/app.h"
 #include "first_frame.h"
 #include "frame_after_change.h"
 

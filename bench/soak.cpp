@@ -2,7 +2,7 @@
 
 #include "live_objects.h"
 
-#include "app.h"
+#include "app/app.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -80,7 +80,7 @@ void Soak::planVisit(int visit)
         LeaveController *leave = m_app->leave();
         AnnouncementsController *announcements = m_app->announcements();
         m_steps.append({QStringLiteral("open the leave requests"),
-                        [router] { router->push(Router::LeaveRequests); },
+                        [router] { router->push(Router::Route::LeaveRequests); },
                         [this, leave] {
                             return leave->status() == LeaveController::Status::Loaded &&
                                    shows(QStringLiteral("leaveRequestsScreen"));
@@ -88,7 +88,7 @@ void Soak::planVisit(int visit)
         m_steps.append(
             {QStringLiteral("back from the leave requests"), [router] { router->pop(); }, dashboardShown});
         m_steps.append({QStringLiteral("open the announcements"),
-                        [router] { router->push(Router::Announcements); },
+                        [router] { router->push(Router::Route::Announcements); },
                         [this, announcements] {
                             return announcements->status() == AnnouncementsController::Status::Loaded &&
                                    shows(QStringLiteral("announcementScreen"));
@@ -98,7 +98,7 @@ void Soak::planVisit(int visit)
     }
     m_steps.append({QStringLiteral("mark the attendance"), [session] { session->markAttendance(); },
                     [session] { return session->status() == SessionController::Status::AttendanceMarked; }});
-    m_steps.append({QStringLiteral("go home"), [router] { router->go(Router::Home); },
+    m_steps.append({QStringLiteral("go home"), [router] { router->go(Router::Route::Home); },
                     [this, router] {
                         return router->location() == QLatin1String("/") &&
                                shows(QStringLiteral("loginScreen"));

@@ -3,7 +3,7 @@
 #include "live_objects.h"
 #include "soak.h"
 
-#include "app.h"
+#include "app/app.h"
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"

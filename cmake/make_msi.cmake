@@ -68,6 +68,16 @@ endif()
 file(WRITE "${work}/Upgrade.idt" "${inclusive}")
 execute_process(COMMAND "${MSIBUILD}" "${package}" -i "${work}/Upgrade.idt" COMMAND_ERROR_IS_FATAL ANY)
 
+# Every user of the terminal appends to the log files and rotates them: the logs folder grants the
+# built-in Users group modify rights, inherited by its files, besides full control for the system
+# and administrators. As SDDL, in which account names are never localised.
+file(WRITE "${work}/MsiLockPermissionsEx.idt"
+     "MsiLockPermissionsEx\tLockObject\tTable\tSDDLText\tCondition\n"
+     "s72\ts72\ts32\ts255\tS255\n"
+     "MsiLockPermissionsEx\tMsiLockPermissionsEx\n"
+     "LogsFolderUsers\tLOGSDIR\tCreateFolder\tD:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1301bf;;;BU)\t\n")
+execute_process(COMMAND "${MSIBUILD}" "${package}" -i "${work}/MsiLockPermissionsEx.idt" COMMAND_ERROR_IS_FATAL ANY)
+
 if(SIGN_SCRIPT)
   execute_process(COMMAND "${CMAKE_COMMAND}" -DFILE=${package} -P "${SIGN_SCRIPT}" COMMAND_ERROR_IS_FATAL ANY)
 endif()

@@ -166,7 +166,7 @@
     </message>
 </context>
 <context>
-    <name>DeviceInfoPage</name>
+    <name>DeviceCodePanel</name>
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
@@ -174,6 +174,17 @@
     <message>
         <source>Use this code to register this device using admin portal. After registration of the device you can use this device.</source>
         <translation>Registrieren Sie dieses Gerät mit diesem Code im Admin-Portal. Nach der Registrierung können Sie dieses Gerät verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoPage</name>
+    <message>
+        <source>Getting device registration status...</source>
+        <translation>Registrierungsstatus des Geräts wird abgefragt...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -362,17 +373,6 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
-    </message>
-</context>
-<context>
-    <name>RegistrationStatus</name>
-    <message>
-        <source>Getting device registration status...</source>
-        <translation>Registrierungsstatus des Geräts wird abgefragt...</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Zurück</translation>
     </message>
 </context>
 <context>

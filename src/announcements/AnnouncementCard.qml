@@ -17,7 +17,7 @@ Item {
     signal toggled
 
     // Space above and below the card; none at the sides.
-    readonly property int margin: 10
+    readonly property int margin: Theme.spaceS
 
     implicitHeight: card.height + 2 * margin
     Accessible.role: Accessible.ListItem
@@ -29,7 +29,7 @@ Item {
         y: announcementCard.margin
         width: parent.width
         height: column.implicitHeight
-        radius: 12
+        radius: Theme.radiusM
         color: Theme.surfaceContainerLow
         elevation: 1
 
@@ -44,16 +44,14 @@ Item {
 
                 objectName: "announcementRow"
                 Layout.fillWidth: true
-                implicitHeight: Math.max(56, implicitContentHeight + 2 * 8)
-                leftPadding: 16
-                rightPadding: 24
+                implicitHeight: Math.max(56, implicitContentHeight + 2 * Theme.spaceXS)
                 text: announcementCard.title
                 Accessible.name: text
                 Accessible.description: announcementCard.open ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: announcementCard.toggled()
 
                 contentItem: RowLayout {
-                    spacing: 16
+                    spacing: Theme.spaceL
 
                     ThemedText {
                         objectName: "announcementTitle"
@@ -86,6 +84,10 @@ Item {
                     }
                 }
 
+                // After the label, as PillButton asks.
+                leftPadding: Theme.spaceL
+                rightPadding: Theme.spaceXXL
+
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor
                 }
@@ -95,7 +97,7 @@ Item {
                 objectName: "announcementDescription"
                 visible: announcementCard.open
                 Layout.fillWidth: true
-                Layout.margins: 10
+                Layout.margins: Theme.spaceS
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignTop
                 wrapMode: Text.Wrap

@@ -10,7 +10,7 @@ AnnouncementRepository::AnnouncementRepository(ApiClient &client)
 {
 }
 
-QCoro::Task<QList<std::shared_ptr<const Announcement>>> AnnouncementRepository::fetch() const
+QCoro::Task<QList<std::shared_ptr<const Announcement>>> AnnouncementRepository::fetchAnnouncements() const
 {
     ApiRequest request{"GET", QStringLiteral("/api/announcements"), HeaderSet::Employee, std::nullopt,
                        unregisteredDevice()};

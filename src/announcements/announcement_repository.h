@@ -14,7 +14,7 @@ public:
     explicit AnnouncementRepository(ApiClient &client);
 
     /// The current announcements in the server's order, possibly none.
-    [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const Announcement>>> fetch() const;
+    [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const Announcement>>> fetchAnnouncements() const;
 
 private:
     ApiClient *m_client;

@@ -10,7 +10,7 @@ void AnnouncementsController::loadAnnouncements()
 {
     show(Status::Loading);
     whenNewest(
-        m_loads, m_repository.fetch(),
+        m_loads, m_repository.fetchAnnouncements(),
         [this](QList<std::shared_ptr<const Announcement>> announcements) {
             if (announcements.isEmpty())
                 fail({.kind = Failure::Kind::NotFound, .message = tr("No announcement.")});

@@ -10,18 +10,14 @@ PillButton {
     property real besideWidth: 0
     /// How much of the page's bottom the content must leave to the button: nothing while the button
     /// fits beside the content, else the strip from the button's top edge down.
-    readonly property real clearance: !parent || x + width + 8 <= (parent.width - besideWidth) / 2
-                                      ? 0 : parent.height - y + 8
+    readonly property real clearance: !parent || x + width + Theme.spaceXS <= (parent.width - besideWidth) / 2
+                                      ? 0 : parent.height - y + Theme.spaceXS
 
     objectName: "backButton"
     text: qsTr("Back")
     iconName: "arrow_back"
     textColor: Theme.onPrimaryContainer
     containerColor: Theme.primaryContainer
-    leftPadding: 16
-    rightPadding: 20
-    topPadding: 16
-    bottomPadding: 16
 
     contentItem: ButtonLabel {
         text: backButton.text
@@ -34,7 +30,7 @@ PillButton {
     background: ElevatedSurface {
         implicitWidth: 80
         implicitHeight: 56
-        radius: 16
+        radius: Theme.radiusL
         color: backButton.containerColor
         elevation: backButton.hovered && !backButton.down ? 8 : 6
 
@@ -45,6 +41,12 @@ PillButton {
             opacity: backButton.down ? 0.12 : backButton.hovered || backButton.visualFocus ? 0.08 : 0
         }
     }
+
+    // After the label, as PillButton asks.
+    leftPadding: Theme.spaceL
+    rightPadding: Theme.spaceXL
+    topPadding: Theme.spaceL
+    bottomPadding: Theme.spaceL
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

@@ -36,6 +36,6 @@ Item {
         id: contentArea
 
         anchors.fill: parent
-        anchors.margins: 20
+        anchors.margins: Theme.spaceXL
     }
 }

@@ -20,7 +20,7 @@ Item {
         id: row
 
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.spaceXS
         layoutDirection: label.iconAfter ? Qt.RightToLeft : Qt.LeftToRight
 
         AppIcon {

@@ -7,9 +7,9 @@ import Pellum
 Rectangle {
     id: clockCard
 
-    implicitWidth: lines.implicitWidth + 2 * 16
-    implicitHeight: lines.implicitHeight + 2 * 12
-    radius: 12
+    implicitWidth: lines.implicitWidth + 2 * Theme.spaceL
+    implicitHeight: lines.implicitHeight + 2 * Theme.spaceM
+    radius: Theme.radiusM
     color: Theme.translucentSurface
 
     Column {

@@ -13,10 +13,11 @@ TextField {
 
     readOnly: true
     selectByMouse: false
-    leftPadding: 12 + 24 + 16
-    rightPadding: 16
-    topPadding: 16
-    bottomPadding: 16
+    // The text starts a gap after the calendar icon.
+    leftPadding: calendarIcon.x + calendarIcon.width + Theme.spaceL
+    rightPadding: Theme.spaceL
+    topPadding: Theme.spaceL
+    bottomPadding: Theme.spaceL
     font.family: Theme.bodyLarge.font.family
     font.pixelSize: Theme.bodyLarge.font.pixelSize
     font.letterSpacing: Theme.bodyLarge.font.letterSpacing
@@ -35,7 +36,9 @@ TextField {
     }
 
     AppIcon {
-        x: 12
+        id: calendarIcon
+
+        x: Theme.spaceM
         anchors.verticalCenter: parent.verticalCenter
         name: "event"
         color: Theme.onSurfaceVariant

@@ -69,7 +69,7 @@ Dialog {
     }
 
     background: ElevatedSurface {
-        radius: 28
+        radius: Theme.radiusXXL
         color: Theme.surfaceContainerHigh
         elevation: 6
     }
@@ -79,7 +79,7 @@ Dialog {
     footer: null
 
     // Kept inside the window; on a window too low for the whole picker, its content scrolls.
-    margins: 8
+    margins: Theme.spaceXS
 
     // The content is the picker's own, never a style's, so naming its parts (`days`) costs nothing.
     contentItem: Flickable { // qmllint disable deferred-property-id
@@ -110,11 +110,11 @@ Dialog {
             // Header: what the picker is for and the day it would give.
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 12
-                Layout.topMargin: 16
-                Layout.bottomMargin: 12
-                spacing: 20
+                Layout.leftMargin: Theme.spaceXXL
+                Layout.rightMargin: Theme.spaceM
+                Layout.topMargin: Theme.spaceL
+                Layout.bottomMargin: Theme.spaceM
+                spacing: Theme.spaceXL
 
                 ThemedText {
                     textStyle: Theme.labelLarge
@@ -139,9 +139,9 @@ Dialog {
             // Month and year, with the arrows that stay inside the months of the range.
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 12
-                Layout.topMargin: 4
+                Layout.leftMargin: Theme.spaceXXL
+                Layout.rightMargin: Theme.spaceM
+                Layout.topMargin: Theme.spaceXXS
                 implicitHeight: 52
                 spacing: 0
 
@@ -173,8 +173,8 @@ Dialog {
             DayOfWeekRow {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 40
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
+                Layout.leftMargin: Theme.spaceM
+                Layout.rightMargin: Theme.spaceM
                 // Its order (weeks from Sunday, as the grid's); the names come in the terminal's language.
                 locale: Qt.locale("en_US") // qmllint disable type
                 padding: 0
@@ -198,9 +198,9 @@ Dialog {
                 Layout.preferredWidth: 7 * 48
                 Layout.preferredHeight: 6 * 48
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                Layout.topMargin: 4
+                Layout.leftMargin: Theme.spaceM
+                Layout.rightMargin: Theme.spaceM
+                Layout.topMargin: Theme.spaceXXS
                 padding: 0
                 focus: true
                 activeFocusOnTab: true
@@ -244,9 +244,9 @@ Dialog {
             // The actions, at the end as Material dialogs place them.
             RowLayout {
                 Layout.alignment: Qt.AlignRight
-                Layout.margins: 12
-                Layout.topMargin: 8
-                spacing: 8
+                Layout.margins: Theme.spaceM
+                Layout.topMargin: Theme.spaceXS
+                spacing: Theme.spaceXS
 
                 AppTextButton {
                     objectName: "datePickerCancel"
@@ -269,7 +269,7 @@ Dialog {
 
         implicitWidth: 48
         implicitHeight: 48
-        padding: 12
+        padding: Theme.spaceM
         textColor: Theme.onSurfaceVariant
         contentItem: AppIcon {
             name: monthButton.iconName
@@ -301,7 +301,7 @@ Dialog {
         implicitWidth: 48
         implicitHeight: 48
         activeFocusOnTab: false
-        padding: 4
+        padding: Theme.spaceXXS
         text: day
         textColor: selected ? Theme.onPrimary : today ? Theme.primary : Theme.onSurface
         Accessible.name: accessibleName
@@ -332,7 +332,7 @@ Dialog {
                 anchors.centerIn: parent
                 width: 40
                 height: 40
-                radius: 20
+                radius: width / 2
                 color: cell.selected ? Theme.primary : "transparent"
                 border.width: cell.today && !cell.selected ? 1 : cell.cursor ? 2 : 0
                 border.color: cell.cursor ? Theme.onSurface : Theme.primary

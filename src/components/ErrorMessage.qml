@@ -18,7 +18,7 @@ Item {
         id: column
 
         anchors.centerIn: parent
-        spacing: 20
+        spacing: Theme.spaceXL
 
         ThemedText {
             id: messageText

@@ -9,14 +9,15 @@ Item {
     required property string label
     required property bool floating
     required property bool focused
-    property real restingX: 16
+    property real restingX: Theme.spaceL
     property real restingCentreY: height / 2
 
     readonly property real radius: Theme.textFieldRadius
     readonly property real stroke: focused ? 2 : 1
     readonly property real floatingScale: Theme.bodySmall.font.pixelSize / Theme.bodyLarge.font.pixelSize
     readonly property real gapStart: radius
-    readonly property real gapEnd: floating ? gapStart + 4 + labelText.implicitWidth * floatingScale + 4
+    readonly property real gapEnd: floating ? gapStart + Theme.spaceXXS + labelText.implicitWidth * floatingScale
+                                              + Theme.spaceXXS
                                             : gapStart
 
     implicitWidth: 200
@@ -36,7 +37,7 @@ Item {
         id: labelText
 
         objectName: "fieldLabel"
-        x: outline.floating ? outline.gapStart + 4 : outline.restingX
+        x: outline.floating ? outline.gapStart + Theme.spaceXXS : outline.restingX
         y: (outline.floating ? 0 : outline.restingCentreY) - height / 2
         transformOrigin: Item.Left
         scale: outline.floating ? outline.floatingScale : 1

@@ -10,13 +10,13 @@ Item {
     signal deviceInfoAsked()
 
     implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight + 2 * 8
+    implicitHeight: row.implicitHeight + 2 * Theme.spaceXS
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: 12
+        spacing: Theme.spaceM
 
         Image {
             objectName: "footerLogo"

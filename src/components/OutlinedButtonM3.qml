@@ -4,6 +4,6 @@ import Pellum
 // The Material 3 outlined button: no fill, a thin outline. Screens may widen its padding.
 PillButton {
     borderColor: Theme.outline
-    horizontalPadding: 24
-    verticalPadding: 10
+    horizontalPadding: Theme.spaceXXL
+    verticalPadding: Theme.spaceS
 }

@@ -42,10 +42,10 @@ FocusScope {
 
         anchors.fill: parent
         focus: true
-        leftPadding: 16
-        rightPadding: 16
-        topPadding: 16
-        bottomPadding: 16
+        leftPadding: Theme.spaceL
+        rightPadding: Theme.spaceL
+        topPadding: Theme.spaceL
+        bottomPadding: Theme.spaceL
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         font.family: Theme.bodyLarge.font.family

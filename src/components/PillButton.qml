@@ -4,7 +4,9 @@ import Pellum
 // What the application's buttons share: a fully rounded shape, a mixed-case label in the label-large
 // style with an optional icon, and the Material 3 state layer (hover, focus, press). The kinds of
 // button set the colours, the border, the elevation and the padding; a button may replace the label
-// (`contentItem`, placed inside the padding) or the shape (`background`, inside the insets).
+// (`contentItem`, placed inside the padding) or the shape (`background`, inside the insets). A
+// button that replaces the label sets bound paddings after it: set before, they make Qt 6.4 report
+// a binding loop as fit() places the new label.
 ButtonArea {
     id: control
 

@@ -12,7 +12,7 @@ Item {
     /// dashboard for a logged-in employee.
     signal goHomeAsked()
 
-    readonly property int padding: 20
+    readonly property int padding: Theme.spaceXL
 
     implicitWidth: Math.max(badge.width, messageText.implicitWidth, goHome.implicitWidth) + 2 * padding
     implicitHeight: panel.height
@@ -24,7 +24,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(message.implicitWidth, message.width)
         height: column.height + 2 * message.padding
-        radius: 20
+        radius: Theme.radiusXL
         color: Theme.translucentSurfaceLow
 
         Column {
@@ -40,7 +40,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 100
                 height: 100
-                radius: 50
+                radius: width / 2
                 color: Theme.surfaceContainerLowest
 
                 AppIcon {

@@ -46,7 +46,7 @@ Item {
 
         objectName: "toastCard"
         width: parent.width
-        height: Math.max(64, content.implicitHeight + 2 * 12)
+        height: Math.max(64, content.implicitHeight + 2 * Theme.spaceM)
         opacity: 1 - Math.min(Math.abs(x) / toast.width, 0.8)
 
         HoverHandler {
@@ -55,7 +55,7 @@ Item {
 
         ElevatedSurface {
             anchors.fill: parent
-            radius: 12
+            radius: Theme.radiusM
             color: Theme.surfaceContainerLowest
             border.width: 1
             border.color: Theme.toastOutline
@@ -90,9 +90,9 @@ Item {
             id: content
 
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            width: parent.width - 16 - 8
-            spacing: 12
+            x: Theme.spaceL
+            width: parent.width - Theme.spaceL - Theme.spaceXS
+            spacing: Theme.spaceM
 
             AppIcon {
                 objectName: "toastIcon"

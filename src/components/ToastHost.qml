@@ -14,14 +14,14 @@ Item {
 
         objectName: "toastColumn"
         anchors.top: parent.top
-        anchors.topMargin: 12
+        anchors.topMargin: Theme.spaceM
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Theme.spaceM
         width: Theme.contentWidth
         height: Math.min(contentHeight, parent.height - anchors.topMargin)
         // A list that does not scroll leaves presses to the toasts and to what lies beneath.
         interactive: false
-        spacing: 8
+        spacing: Theme.spaceXS
         model: host.toasts
 
         delegate: ToastCard {

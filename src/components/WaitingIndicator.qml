@@ -8,13 +8,13 @@ Item {
 
     required property string text
 
-    implicitWidth: row.implicitWidth + 2 * 20
-    implicitHeight: row.implicitHeight + 2 * 20
+    implicitWidth: row.implicitWidth + 2 * Theme.spaceXL
+    implicitHeight: row.implicitHeight + 2 * Theme.spaceXL
 
     // Behind the content rather than around it, so that the spinning does not redraw the shadow.
     ElevatedSurface {
         anchors.fill: parent
-        radius: 12
+        radius: Theme.radiusM
         color: Theme.surfaceContainerLow
         elevation: 20
     }
@@ -23,7 +23,7 @@ Item {
         id: row
 
         anchors.centerIn: parent
-        spacing: 16
+        spacing: Theme.spaceL
 
         ProgressArc {
             objectName: "waitingIndicatorSpinner"

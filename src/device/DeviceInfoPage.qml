@@ -5,100 +5,173 @@ import QtQuick
 import QtQuick.Layouts
 import Pellum
 
-// The terminal's device code, which an administrator enters on the admin portal. Showing it is
-// what creates the code on a terminal that has none.
+// Whether the server knows this terminal. Every build of the content asks again, and the content
+// is built anew whenever the window changes size.
 Item {
-    id: deviceInfo
+    id: deviceInfoScreen
 
-    objectName: "deviceRegistrationInfo"
+    objectName: "deviceRegistrationStatus"
 
-    implicitWidth: shown.implicitWidth
-    implicitHeight: shown.implicitHeight
-
-    DeviceRequest {
-        id: deviceCode
-
-        kind: DeviceRequest.DeviceCode
-        api: App.api
+    WindowResizeWatcher {
+        onResized: {
+            registration.active = false
+            registration.active = true
+        }
     }
 
-    Loader {
-        id: shown
-
+    Backdrop {
         anchors.fill: parent
-        sourceComponent: {
-            switch (deviceCode.status) {
-            case DeviceRequest.Done:
-                return codeView
-            case DeviceRequest.Failed:
-                return failureView
-            default:
-                return waitingView
-            }
+
+        Loader {
+            id: registration
+
+            anchors.fill: parent
+            sourceComponent: registrationView
         }
     }
 
     Component {
-        id: waitingView
+        id: registrationView
 
         Item {
-            implicitWidth: waiting.implicitWidth
-            implicitHeight: waiting.implicitHeight
+            id: statusContent
 
-            WaitingIndicator {
-                id: waiting
+            readonly property real maximumWidth: Math.min(Theme.wideContentWidth, width)
 
-                anchors.centerIn: parent
-                text: qsTr("Please wait...")
+            RegistrationCheck {
+                id: registrationCheck
+
+                api: App.api
+            }
+
+            Flickable {
+                id: scroller
+
+                anchors.fill: parent
+                clip: true
+                contentWidth: width
+                contentHeight: Math.max(height, shown.height)
+                boundsBehavior: Flickable.StopAtBounds
+                FlickableScrollBar {
+                    flickable: scroller
+                }
+
+                Loader {
+                    id: shown
+
+                    anchors.centerIn: parent
+                    // Whole pixels here and in the cards: a text width rounded down wraps its last word.
+                    width: Math.min(statusContent.maximumWidth, Math.ceil(implicitWidth))
+                    sourceComponent: {
+                        switch (registrationCheck.status) {
+                        case DeviceRequest.Done:
+                            return registeredCard
+                        case DeviceRequest.Failed:
+                            return failureCard
+                        default:
+                            // An answer without a message leaves the screen waiting.
+                            return waitingView
+                        }
+                    }
+                }
+            }
+
+            Component {
+                id: waitingView
+
+                WaitingIndicator {
+                    text: qsTr("Getting device registration status...")
+                }
+            }
+
+            Component {
+                id: registeredCard
+
+                RegistrationCard {
+                    AppIcon {
+                        Layout.alignment: Qt.AlignHCenter
+                        name: "check_circle_outline"
+                        size: 50
+                        color: Theme.success
+                    }
+
+                    ThemedText {
+                        objectName: "registrationMessage"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textStyle: Theme.bodyLarge
+                        color: Theme.success
+                        text: registrationCheck.text // qmllint disable unqualified
+                    }
+
+                    GoBackButton {}
+                }
+            }
+
+            Component {
+                id: failureCard
+
+                RegistrationCard {
+                    AppIcon {
+                        Layout.alignment: Qt.AlignHCenter
+                        name: "warning_amber"
+                        size: 50
+                        color: Theme.error
+                    }
+
+                    ThemedText {
+                        objectName: "registrationFailure"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textStyle: Theme.bodyLarge
+                        color: Theme.error
+                        text: registrationCheck.errorMessage // qmllint disable unqualified
+                    }
+
+                    DeviceCodePanel {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                    }
+
+                    GoBackButton {}
+                }
             }
         }
     }
 
-    Component {
-        id: failureView
+    // A card whose items stand centred, one below the other.
+    component RegistrationCard: Item {
+        default property alias items: column.data
 
-        ErrorMessage {
-            text: deviceCode.errorMessage // qmllint disable unqualified
-            onGoHomeAsked: App.router.go(Router.Home)
+        implicitWidth: column.implicitWidth + 2 * Theme.spaceXL
+        implicitHeight: column.implicitHeight + 2 * Theme.spaceXL
+        Accessible.role: Accessible.Grouping
+
+        ElevatedSurface {
+            anchors.fill: parent
+            radius: Theme.radiusM
+            color: Theme.surfaceContainerLow
+            elevation: 1
         }
-    }
-
-    Component {
-        id: codeView
 
         ColumnLayout {
-            spacing: 20
+            id: column
 
-            // Read-only but selectable, so the code can be copied into a message to the administrator.
-            TextEdit {
-                objectName: "deviceCodeText"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: deviceInfo.width // qmllint disable unqualified
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WrapAnywhere
-                readOnly: true
-                selectByMouse: true
-                persistentSelection: true
-                text: deviceCode.text // qmllint disable unqualified
-                font: Theme.displaySmall.font
-                color: Theme.displaySmall.color
-                selectionColor: Theme.primaryContainer
-                selectedTextColor: Theme.onPrimaryContainer
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                Accessible.selectableText: true
-            }
-
-            ThemedText {
-                objectName: "deviceCodeHint"
-                Layout.fillWidth: true
-                Layout.preferredWidth: Math.ceil(implicitWidth)
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                textStyle: Theme.titleSmall
-                color: Theme.hint
-                text: qsTr("Use this code to register this device using admin portal. After registration of the device you can use this device.")
-            }
+            anchors.fill: parent
+            anchors.margins: Theme.spaceXL
+            spacing: Theme.spaceXL
         }
+    }
+
+    component GoBackButton: AppTextButton {
+        objectName: "goBackButton"
+        Layout.alignment: Qt.AlignHCenter
+        text: qsTr("Go Back")
+        iconName: "chevron_left"
+        onClicked: App.router.pop()
     }
 }

@@ -22,10 +22,9 @@ Item {
             implicitWidth: picture.shown ? picture.width : 0
             implicitHeight: picture.shown ? picture.height : 0
 
-            DeviceRequest {
+            LogoRequest {
                 id: logoRequest
 
-                kind: DeviceRequest.Logo
                 api: App.api
             }
 

@@ -50,7 +50,7 @@ QCoro::Task<QString> DeviceRepository::generateNewUlid() const
     co_return code;
 }
 
-QCoro::Task<std::optional<QString>> DeviceRepository::checkRegistration() const
+QCoro::Task<std::optional<QString>> DeviceRepository::fetchRegistration() const
 {
     ApiRequest request = deviceRequest("/api/device-info");
     const ApiAnswer answer = co_await m_client->send(std::move(request));
@@ -72,7 +72,7 @@ QCoro::Task<std::optional<QString>> DeviceRepository::checkRegistration() const
     co_return json::optionalText(body, "message");
 }
 
-QCoro::Task<QString> DeviceRepository::getDeviceLogoUrl() const
+QCoro::Task<QString> DeviceRepository::fetchLogoUrl() const
 {
     ApiRequest request = deviceRequest("/api/device-logo");
     const ApiAnswer answer = co_await m_client->send(std::move(request));

@@ -25,9 +25,9 @@ public:
     /// A new device code, already stored.
     [[nodiscard]] QCoro::Task<QString> generateNewUlid() const;
     /// The server's registration message; nothing when the answer carries none.
-    [[nodiscard]] QCoro::Task<std::optional<QString>> checkRegistration() const;
+    [[nodiscard]] QCoro::Task<std::optional<QString>> fetchRegistration() const;
     /// The URL of the terminal's logo image.
-    [[nodiscard]] QCoro::Task<QString> getDeviceLogoUrl() const;
+    [[nodiscard]] QCoro::Task<QString> fetchLogoUrl() const;
 
 private:
     StorageRepository m_storage;

@@ -26,6 +26,10 @@ public:
 
 private:
     InstanceLock(void *handle, QString problem);
+    /// Lets the platform's lock go.
+    static void release(void *handle);
+    /// The handle of no lock.
+    static void *const none;
 
     void *m_handle; ///< the platform's handle: a HANDLE, or a file descriptor stored as a pointer
     QString m_problem;

@@ -29,45 +29,27 @@ std::optional<InstanceLock> InstanceLock::tryAcquire(const QString &name)
     // The user's own runtime folder (XDG_RUNTIME_DIR): private to the user, emptied at logout.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        return InstanceLock(handleOf(-1), QStringLiteral("there is no runtime folder"));
+        return InstanceLock(none, QStringLiteral("there is no runtime folder"));
     const QString path = QDir(folder).filePath(name + QStringLiteral(".lock"));
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0)
-        return InstanceLock(handleOf(-1), QStringLiteral("%1 cannot be opened: %2")
-                                              .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return InstanceLock(none, QStringLiteral("%1 cannot be opened: %2")
+                                      .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     // The kernel releases the lock with the process's last descriptor of the file.
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(descriptor);
         if (error == EWOULDBLOCK)
             return std::nullopt;
-        return InstanceLock(handleOf(-1), QStringLiteral("%1 cannot be locked: %2")
-                                              .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        return InstanceLock(none, QStringLiteral("%1 cannot be locked: %2")
+                                      .arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
     return InstanceLock(handleOf(descriptor), {});
 }
 
-InstanceLock::InstanceLock(void *handle, QString problem)
-    : m_handle(handle)
-    , m_problem(std::move(problem))
-{
-}
+void *const InstanceLock::none = handleOf(-1);
 
-InstanceLock::InstanceLock(InstanceLock &&other) noexcept
-    : m_handle(std::exchange(other.m_handle, handleOf(-1)))
-    , m_problem(std::move(other.m_problem))
+void InstanceLock::release(void *handle)
 {
-}
-
-InstanceLock &InstanceLock::operator=(InstanceLock &&other) noexcept
-{
-    std::swap(m_handle, other.m_handle);
-    std::swap(m_problem, other.m_problem);
-    return *this;
-}
-
-InstanceLock::~InstanceLock()
-{
-    if (descriptorOf(m_handle) >= 0)
-        ::close(descriptorOf(m_handle));
+    ::close(descriptorOf(handle));
 }

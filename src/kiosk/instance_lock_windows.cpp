@@ -9,9 +9,9 @@ std::optional<InstanceLock> InstanceLock::tryAcquire(const QString &name)
     const std::wstring objectName = QStringLiteral("Local\\%1").arg(name).toStdWString();
     HANDLE mutex = ::CreateMutexW(nullptr, FALSE, objectName.c_str());
     if (mutex == nullptr)
-        return InstanceLock(nullptr, QStringLiteral("the mutex %1 cannot be made: error %2")
-                                         .arg(QString::fromStdWString(objectName))
-                                         .arg(::GetLastError()));
+        return InstanceLock(none, QStringLiteral("the mutex %1 cannot be made: error %2")
+                                      .arg(QString::fromStdWString(objectName))
+                                      .arg(::GetLastError()));
     // The system destroys the mutex with the last handle to it, which a process's end closes.
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {
         ::CloseHandle(mutex);
@@ -20,27 +20,9 @@ std::optional<InstanceLock> InstanceLock::tryAcquire(const QString &name)
     return InstanceLock(mutex, {});
 }
 
-InstanceLock::InstanceLock(void *handle, QString problem)
-    : m_handle(handle)
-    , m_problem(std::move(problem))
-{
-}
+void *const InstanceLock::none = nullptr;
 
-InstanceLock::InstanceLock(InstanceLock &&other) noexcept
-    : m_handle(std::exchange(other.m_handle, nullptr))
-    , m_problem(std::move(other.m_problem))
+void InstanceLock::release(void *handle)
 {
-}
-
-InstanceLock &InstanceLock::operator=(InstanceLock &&other) noexcept
-{
-    std::swap(m_handle, other.m_handle);
-    std::swap(m_problem, other.m_problem);
-    return *this;
-}
-
-InstanceLock::~InstanceLock()
-{
-    if (m_handle != nullptr)
-        ::CloseHandle(m_handle);
+    ::CloseHandle(handle);
 }

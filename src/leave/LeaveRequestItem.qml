@@ -16,16 +16,16 @@ Item {
     required property int statusKind
 
     // The card's margin, which also keeps consecutive cards apart.
-    readonly property int margin: 4
+    readonly property int margin: Theme.spaceXXS
 
-    implicitHeight: row.implicitHeight + 2 * 8 + 2 * margin
+    implicitHeight: row.implicitHeight + 2 * Theme.spaceXS + 2 * margin
     Accessible.role: Accessible.ListItem
     Accessible.name: title.text
 
     ElevatedSurface {
         anchors.fill: parent
         anchors.margins: leaveRequestItem.margin
-        radius: 12
+        radius: Theme.radiusM
         color: Theme.surfaceContainerLow
         elevation: 1
 
@@ -35,9 +35,9 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 16
-            anchors.rightMargin: 24
-            spacing: 16
+            anchors.leftMargin: Theme.spaceL
+            anchors.rightMargin: Theme.spaceXXL
+            spacing: Theme.spaceL
 
             ColumnLayout {
                 Layout.fillWidth: true

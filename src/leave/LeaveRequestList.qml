@@ -16,11 +16,11 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(Theme.wideContentWidth, parent.width)
         height: parent.height
-        spacing: 20
+        spacing: Theme.spaceXL
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 16
+            spacing: Theme.spaceL
 
             ThemedText {
                 objectName: "leaveRequestsTitle"

@@ -17,9 +17,9 @@ Rectangle {
                                       : Theme.onPendingContainer
 
     objectName: "statusChip"
-    implicitWidth: label.implicitWidth + 2 * 12
+    implicitWidth: label.implicitWidth + 2 * Theme.spaceM
     implicitHeight: 32
-    radius: 8
+    radius: Theme.radiusS
     color: statusKind === LeaveRequestModel.Rejected ? Theme.rejectedContainer
          : statusKind === LeaveRequestModel.Approved ? Theme.approvedContainer : Theme.pendingContainer
     border.width: 1

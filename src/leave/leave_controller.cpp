@@ -10,7 +10,7 @@ void LeaveController::loadLeaveRequests()
 {
     show(Status::Loading);
     whenNewest(
-        m_loads, m_repository.getLeaveRequests(),
+        m_loads, m_repository.fetchLeaveRequests(),
         [this](QList<std::shared_ptr<const LeaveRequest>> requests) {
             show(Status::Loaded, std::move(requests));
         },
@@ -19,16 +19,11 @@ void LeaveController::loadLeaveRequests()
 
 void LeaveController::apply(const LeaveApplyForm *form)
 {
-    applyLeave(form->startDateTime(), form->endDateTime(), false, false, form->reason());
-}
-
-void LeaveController::applyLeave(const QDateTime &fromDate, const QDateTime &toDate, bool isFromDateHalfDay,
-                                 bool isToDateHalfDay, const QString &remark)
-{
     show(Status::Applying);
     // The server's answer is not used, and the list is not reloaded.
     whenDone(
-        m_repository.applyLeave(fromDate, toDate, isFromDateHalfDay, isToDateHalfDay, remark),
+        // Whole days: the terminal offers no half days.
+        m_repository.applyLeave(form->startDateTime(), form->endDateTime(), false, false, form->reason()),
         [this] {
             show(Status::Applied);
             emit applied();

@@ -28,8 +28,6 @@ public:
     [[nodiscard]] LeaveRequestModel *requests() { return &m_requests; }
 
     Q_INVOKABLE void loadLeaveRequests();
-    void applyLeave(const QDateTime &fromDate, const QDateTime &toDate, bool isFromDateHalfDay,
-                    bool isToDateHalfDay, const QString &remark);
     /// Sends the application that `form` holds: its dates, whole days, its reason as the remark.
     Q_INVOKABLE void apply(const LeaveApplyForm *form);
 

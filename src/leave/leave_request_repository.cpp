@@ -45,7 +45,7 @@ QCoro::Task<> LeaveRequestRepository::applyLeave(QDateTime fromDate, QDateTime t
                       QCoreApplication::translate("LeaveRequestRepository", "Resource not found"));
 }
 
-QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::getLeaveRequests() const
+QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> LeaveRequestRepository::fetchLeaveRequests() const
 {
     ApiRequest request{"GET", QStringLiteral("/") + QStringLiteral("api/employee/leave-requests"),
                        HeaderSet::Employee, std::nullopt, unregisteredDevice()};

@@ -19,7 +19,7 @@ public:
     [[nodiscard]] QCoro::Task<> applyLeave(QDateTime fromDate, QDateTime toDate, bool isFromDateHalfDay,
                                            bool isToDateHalfDay, QString remark) const;
     /// The employee's leave requests, in the server's order.
-    [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> getLeaveRequests() const;
+    [[nodiscard]] QCoro::Task<QList<std::shared_ptr<const LeaveRequest>>> fetchLeaveRequests() const;
 
 private:
     ApiClient *m_client;

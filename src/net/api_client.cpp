@@ -6,10 +6,11 @@
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
-#include <QElapsedTimer>
+#include <QCoroSignal>
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -24,6 +25,26 @@ struct LaterDeleter {
 };
 using ReplyPtr = std::unique_ptr<QNetworkReply, LaterDeleter>;
 
+ApiFailure unreachable()
+{
+    return {Kind::Unreachable, QCoreApplication::translate(
+                                   "ApiClient", "Cannot reach the server. Check the network and try again.")};
+}
+
+ApiFailure lost()
+{
+    return {Kind::ConnectionLost,
+            QCoreApplication::translate("ApiClient",
+                                        "The connection to the server was lost before it answered.")};
+}
+
+// What is left of a request's time-out that `clock` started.
+std::chrono::milliseconds remainingOf(const QElapsedTimer &clock)
+{
+    return std::max(std::chrono::milliseconds(0),
+                    ApiClient::transferTimeout - std::chrono::milliseconds(clock.elapsed()));
+}
+
 ApiFailure failureOf(const QNetworkReply &reply)
 {
     switch (reply.error()) {
@@ -32,13 +53,17 @@ ApiFailure failureOf(const QNetworkReply &reply)
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
+    // Whatever the proxy did, the request never reached the server: a proxy that refuses, is not
+    // found, does not answer, closes before the tunnel is open or asks for a password the client does
+    // not have.
     case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
-        return {Kind::Unreachable,
-                QCoreApplication::translate("ApiClient",
-                                            "Cannot reach the server. Check the network and try again.")};
-    case QNetworkReply::TimeoutError:
     case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return unreachable();
+    case QNetworkReply::TimeoutError:
         return {Kind::TimedOut,
                 QCoreApplication::translate("ApiClient", "The server did not answer in time.")};
     case QNetworkReply::SslHandshakeFailedError:
@@ -47,9 +72,7 @@ ApiFailure failureOf(const QNetworkReply &reply)
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::ContentReSendError:
-        return {Kind::ConnectionLost,
-                QCoreApplication::translate("ApiClient",
-                                            "The connection to the server was lost before it answered.")};
+        return lost();
     default:
         return {Kind::Other, QCoreApplication::translate("ApiClient", "The request to the server failed.")};
     }
@@ -67,13 +90,12 @@ struct Received {
     QByteArray body;
 };
 
-/// Waits for `reply` within the transfer time-out and the size cap; raises an ApiFailure when no
-/// complete answer came. `what` names the request in the log, without secrets.
-QCoro::Task<Received> receive(QNetworkReply *sent, QString what)
+/// Waits for `reply` within what is left of the transfer time-out that `clock` started, and the size
+/// cap; raises an ApiFailure when no complete answer came. `what` names the request in the log,
+/// without secrets.
+QCoro::Task<Received> receive(QNetworkReply *sent, QString what, QElapsedTimer clock)
 {
     const ReplyPtr reply{sent};
-    QElapsedTimer clock;
-    clock.start();
     std::optional<ApiFailure> abortedFor;
     // Queued: the reply must not finish, and this task resume, inside the signal being handled.
     const auto abortFor = [&abortedFor, sent](ApiFailure failure) {
@@ -90,7 +112,7 @@ QCoro::Task<Received> receive(QNetworkReply *sent, QString what)
         abortFor(
             {Kind::TimedOut, QCoreApplication::translate("ApiClient", "The server did not answer in time.")});
     });
-    deadline->start(ApiClient::transferTimeout);
+    deadline->start(remainingOf(clock));
 
     // Read as it arrives, so that the cap bounds what is held, whatever the answer announces.
     QByteArray body;
@@ -132,17 +154,39 @@ QCoro::Task<Received> receive(QNetworkReply *sent, QString what)
 
 } // namespace
 
-ApiClient::ApiClient(QString baseUrl, CredentialReader token, CredentialReader deviceCode, QObject *parent)
+ApiClient::ApiClient(QString baseUrl, CredentialReader token, CredentialReader deviceCode, ProxySetting proxy,
+                     SystemProxyLookup::LookUp lookUp, QObject *parent)
     : QObject(parent)
     , m_baseUrl(std::move(baseUrl))
     , m_token(std::move(token))
     , m_deviceCode(std::move(deviceCode))
 {
     m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    // Never Qt's default, the application's proxy: under Qt's system configuration it looks the proxy
+    // up on this thread for every request. Direct until the system's answer is known; no request goes
+    // out before.
+    m_network.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    const QUrl server(m_baseUrl);
+    if (proxy.mode == ProxySetting::Mode::Http) {
+        m_network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host, proxy.port));
+    } else if (proxy.mode == ProxySetting::Mode::System && !isOnThisMachine(server)) {
+        m_proxyLookup = std::make_unique<SystemProxyLookup>(server, std::move(lookUp));
+        // Before any request waiting for it resumes: their wake-ups are queued.
+        connect(m_proxyLookup.get(), &SystemProxyLookup::finished, this, [this] {
+            if (const std::optional<QNetworkProxy> &found = m_proxyLookup->proxy())
+                m_network.setProxy(*found);
+        });
+    }
 }
 
 ApiClient::~ApiClient()
 {
+    // The requests still waiting for the system proxy end now, while this client exists: their wake-up
+    // is a call queued to the look-up, delivered here.
+    if (m_proxyLookup) {
+        m_proxyLookup->abandon();
+        QCoreApplication::sendPostedEvents(m_proxyLookup.get(), QEvent::MetaCall);
+    }
     // The manager would delete these replies unfinished, and the tasks awaiting them would never
     // resume nor free their frames. QCoro resumes a task through a call queued to its reply: that
     // call is delivered here, while the reply still exists.
@@ -151,6 +195,38 @@ ApiClient::~ApiClient()
         reply->abort();
         QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
     }
+}
+
+QCoro::Task<> ApiClient::proxyKnown(QElapsedTimer clock, QString what)
+{
+    if (!m_proxyLookup || m_proxyLookup->proxy())
+        co_return;
+    const bool finished =
+        (co_await qCoro(m_proxyLookup.get(), &SystemProxyLookup::finished, remainingOf(clock))).has_value();
+    if (m_proxyLookup->proxy())
+        co_return;
+    if (finished) {
+        qCWarning(lcNet).noquote() << what << "ended with the client while the system proxy was looked up";
+        throw lost();
+    }
+    qCWarning(lcNet).noquote() << what << "failed after" << clock.elapsed()
+                               << "ms: the system proxy's look-up has not finished";
+    throw unreachable();
+}
+
+QCoro::Task<QNetworkProxy> ApiClient::proxy()
+{
+    QElapsedTimer clock;
+    clock.start();
+    co_await proxyKnown(clock, QStringLiteral("The proxy's look-up"));
+    co_return m_network.proxy();
+}
+
+std::optional<std::chrono::milliseconds> ApiClient::proxyLookupDuration() const
+{
+    if (!m_proxyLookup || !m_proxyLookup->proxy())
+        return std::nullopt;
+    return m_proxyLookup->duration();
 }
 
 QNetworkRequest ApiClient::buildRequest(const QString &url, HeaderSet headers, const QString &token,
@@ -182,6 +258,9 @@ QCoro::Task<ApiAnswer> ApiClient::send(ApiRequest request)
         buildRequest(m_baseUrl + request.path, request.headers, token.value_or(QString()), *deviceCode,
                      request.body.has_value());
     const QString what = QString::fromLatin1(request.method) + u' ' + request.path;
+    QElapsedTimer clock;
+    clock.start();
+    co_await proxyKnown(clock, what);
     QNetworkReply *sent = nullptr;
     if (request.method == "GET") {
         // A GET carries no body, not even an empty one.
@@ -196,7 +275,7 @@ QCoro::Task<ApiAnswer> ApiClient::send(ApiRequest request)
         sent = m_network.sendCustomRequest(networkRequest, request.method, body.get());
         body.release()->setParent(sent);
     }
-    const Received received = co_await receive(sent, what);
+    const Received received = co_await receive(sent, what, clock);
     if (received.status >= 300 && received.status < 400) {
         qCWarning(lcNet).noquote() << what << "was redirected with status" << received.status
                                    << "; not followed";
@@ -216,6 +295,11 @@ QCoro::Task<QByteArray> ApiClient::fetchImage(QUrl url)
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         throw ApiFailure(Kind::Other,
                          QCoreApplication::translate("ApiClient", "The logo address is not a web address."));
+    const QString what =
+        QStringLiteral("GET image ") + url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+    QElapsedTimer clock;
+    clock.start();
+    co_await proxyKnown(clock, what);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -232,9 +316,7 @@ QCoro::Task<QByteArray> ApiClient::fetchImage(QUrl url)
         else
             QMetaObject::invokeMethod(sent, &QNetworkReply::abort, Qt::QueuedConnection);
     });
-    const QString what =
-        QStringLiteral("GET image ") + url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
-    const Received received = co_await receive(sent, what);
+    const Received received = co_await receive(sent, what, clock);
     if (received.status != 200)
         throw ApiFailure(Kind::Other,
                          QCoreApplication::translate("ApiClient", "The logo could not be loaded (status %1).")

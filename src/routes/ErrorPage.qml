@@ -3,9 +3,9 @@ import Pellum
 
 // The page for an address that leads nowhere.
 Backdrop {
-    ErrorMessage {
+    StatusView {
         anchors.fill: parent
-        text: qsTr("Resource not found")
-        onGoHomeAsked: App.router.go(Router.Home)
+        status: StatusView.Failed
+        errorMessage: qsTr("Resource not found")
     }
 }

@@ -1,7 +1,6 @@
 #include "routes/router.h"
 
 #include <QUrl>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -47,23 +46,22 @@ bool isPublic(const QString &path)
 
 } // namespace
 
-Router::Router(std::function<bool()> isLoggedIn, std::function<void()> onLogoutRoute, QObject *parent)
+Router::Router(std::function<bool()> isLoggedIn, QObject *parent)
     : QObject(parent)
     , m_isLoggedIn(std::move(isLoggedIn))
-    , m_onLogoutRoute(std::move(onLogoutRoute))
 {
 }
 
 const QList<Router::Place> &Router::table()
 {
     static const QList<Place> places{
-        {Home, QStringLiteral("/"), std::nullopt},
-        {Logout, QStringLiteral("/logout"), Home},
-        {Dashboard, QStringLiteral("/dashboard"), Home},
-        {LeaveRequests, QStringLiteral("/leave-requests"), Home},
-        {ApplyLeave, QStringLiteral("/leave-requests/apply-leave"), LeaveRequests},
-        {Announcements, QStringLiteral("/announcements"), Home},
-        {DeviceInfo, QStringLiteral("/device-info"), Home},
+        {Route::Home, QStringLiteral("/"), std::nullopt},
+        {Route::Logout, QStringLiteral("/logout"), Route::Home},
+        {Route::Dashboard, QStringLiteral("/dashboard"), Route::Home},
+        {Route::LeaveRequests, QStringLiteral("/leave-requests"), Route::Home},
+        {Route::ApplyLeave, QStringLiteral("/leave-requests/apply-leave"), Route::LeaveRequests},
+        {Route::Announcements, QStringLiteral("/announcements"), Route::Home},
+        {Route::DeviceInfo, QStringLiteral("/device-info"), Route::Home},
     };
     return places;
 }
@@ -135,7 +133,7 @@ QList<Router::Page> Router::chainFor(const QString &location)
 {
     const Place *place = placeAt(location);
     if (!place)
-        return {makePage(Error, location)};
+        return {makePage(Route::Error, location)};
     QList<const Place *> places;
     for (; place; place = place->parent ? placeOf(*place->parent) : nullptr)
         places.prepend(place);
@@ -152,23 +150,33 @@ QList<Router::Page> Router::chainFor(const QString &location)
 
 Router::Page Router::makePage(Route route, const QString &location)
 {
-    if (route == Logout)
-        m_onLogoutRoute();
     return {m_nextKey++, route, location};
+}
+
+QUrl Router::screenFile(Route route)
+{
+    switch (route) {
+    case Route::Home:
+    case Route::Logout:
+        return QUrl(QStringLiteral("qrc:/Pellum/session/LoginPage.qml"));
+    case Route::Dashboard:
+        return QUrl(QStringLiteral("qrc:/Pellum/session/DashboardPage.qml"));
+    case Route::LeaveRequests:
+        return QUrl(QStringLiteral("qrc:/Pellum/leave/LeaveRequestsPage.qml"));
+    case Route::ApplyLeave:
+        return QUrl(QStringLiteral("qrc:/Pellum/leave/LeaveApplyPage.qml"));
+    case Route::Announcements:
+        return QUrl(QStringLiteral("qrc:/Pellum/announcements/AnnouncementsPage.qml"));
+    case Route::DeviceInfo:
+        return QUrl(QStringLiteral("qrc:/Pellum/device/DeviceInfoPage.qml"));
+    case Route::Error:
+        break;
+    }
+    return QUrl(QStringLiteral("qrc:/Pellum/routes/ErrorPage.qml"));
 }
 
 void Router::replaceStack(QList<Page> chain)
 {
     m_pages = std::move(chain);
     emit pagesChanged();
-}
-
-QVariantList Router::pagesForView() const
-{
-    QVariantList pages;
-    for (const Page &page : m_pages)
-        pages.append(QVariantMap{{QStringLiteral("key"), page.key},
-                                 {QStringLiteral("route"), page.route},
-                                 {QStringLiteral("location"), page.location}});
-    return pages;
 }

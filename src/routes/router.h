@@ -3,11 +3,13 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
+
+struct RoutePage;
 
 /// The route table with its login guard and the stack of pages that the window shows.
 /// go replaces the stack with the route's chain from Home, push adds the final page, pop removes
@@ -17,21 +19,16 @@ class Router : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the router")
-    Q_PROPERTY(QVariantList pages READ pagesForView NOTIFY pagesChanged)
+    Q_PROPERTY(QList<RoutePage> pages READ pages NOTIFY pagesChanged)
     Q_PROPERTY(QString location READ location NOTIFY pagesChanged)
 
 public:
     /// The pages of the application; Error stands for a location that matches no route.
-    enum Route { Home, Logout, Dashboard, LeaveRequests, ApplyLeave, Announcements, DeviceInfo, Error };
+    enum class Route { Home, Logout, Dashboard, LeaveRequests, ApplyLeave, Announcements, DeviceInfo, Error };
     Q_ENUM(Route)
 
-    /// One page on the navigation stack. `key` stays the same while the page stays on the stack, so
-    /// a view can keep a page's screen alive across navigations that keep the page.
-    struct Page {
-        int key = 0;
-        Route route = Error;
-        QString location; ///< the matched location
-    };
+    /// One page on the navigation stack (below).
+    using Page = RoutePage;
 
     /// A place in the route table: the route, its full location and its parent's route.
     struct Place {
@@ -40,9 +37,9 @@ public:
         std::optional<Route> parent;
     };
 
-    /// `isLoggedIn` is asked at every resolution; `onLogoutRoute` runs each time the Logout route's
-    /// page is built.
-    Router(std::function<bool()> isLoggedIn, std::function<void()> onLogoutRoute, QObject *parent = nullptr);
+    /// `isLoggedIn` is asked at every resolution. Navigating does nothing else: whoever ends a
+    /// session before showing the login page ends it.
+    explicit Router(std::function<bool()> isLoggedIn, QObject *parent = nullptr);
 
     /// The routes, parents before children.
     [[nodiscard]] static const QList<Place> &table();
@@ -55,6 +52,8 @@ public:
     Q_INVOKABLE void pop();
     /// Goes to a location rather than a route name (what a typed or linked address would do).
     Q_INVOKABLE void goToLocation(const QString &location);
+    /// The QML file that shows `route`'s page, in the application's resources.
+    [[nodiscard]] Q_INVOKABLE static QUrl screenFile(Router::Route route);
 
     [[nodiscard]] const QList<Page> &pages() const { return m_pages; }
     [[nodiscard]] QString location() const;
@@ -66,16 +65,30 @@ signals:
     void pagesChanged();
 
 private:
-    [[nodiscard]] QVariantList pagesForView() const;
     /// The location after the guard's redirects.
     [[nodiscard]] QString guarded(QString location) const;
     /// The pages of every route from "/" to the route at `location`; one error page when none matches.
     [[nodiscard]] QList<Page> chainFor(const QString &location);
-    Page makePage(Route route, const QString &location);
+    [[nodiscard]] Page makePage(Route route, const QString &location);
     void replaceStack(QList<Page> chain);
 
     std::function<bool()> m_isLoggedIn;
-    std::function<void()> m_onLogoutRoute;
     QList<Page> m_pages;
     int m_nextKey = 1;
+};
+
+/// One page on the router's stack. `key` stays the same while the page stays on the stack, so a
+/// view can keep a page's screen alive across navigations that keep the page.
+struct RoutePage {
+    Q_GADGET
+    QML_VALUE_TYPE(routePage)
+    QML_UNCREATABLE("Pages are the router's")
+    Q_PROPERTY(int key MEMBER key CONSTANT)
+    Q_PROPERTY(Router::Route route MEMBER route CONSTANT)
+    Q_PROPERTY(QString location MEMBER location CONSTANT)
+
+public:
+    int key = 0;
+    Router::Route route = Router::Route::Error;
+    QString location; ///< the matched location
 };

@@ -51,7 +51,7 @@ ColumnLayout {
 
     ThemedText {
         objectName: "employeeName"
-        Layout.topMargin: 20
+        Layout.topMargin: Theme.spaceXL
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -71,7 +71,7 @@ ColumnLayout {
 
     ThemedText {
         objectName: "todayAttendance"
-        Layout.topMargin: 12
+        Layout.topMargin: Theme.spaceM
         Layout.fillWidth: true
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
@@ -82,7 +82,7 @@ ColumnLayout {
 
     Item {
         objectName: "attendancePill"
-        Layout.topMargin: 30
+        Layout.topMargin: Theme.spaceXL + Theme.spaceS
         Layout.alignment: Qt.AlignHCenter
         implicitWidth: attendanceButtons.implicitWidth
         implicitHeight: attendanceButtons.implicitHeight

@@ -11,8 +11,8 @@ Rectangle {
     readonly property IdleLogout idleLogout: App.idleLogout
 
     visible: idleLogout.secondsLeft > 0
-    implicitWidth: message.implicitWidth + 48
-    implicitHeight: message.implicitHeight + 24
+    implicitWidth: message.implicitWidth + 2 * Theme.spaceXXL
+    implicitHeight: message.implicitHeight + 2 * Theme.spaceM
     radius: height / 2
     color: Theme.inverseSurface
     Accessible.role: Accessible.AlertMessage

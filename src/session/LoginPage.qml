@@ -72,7 +72,7 @@ Item {
                     visible: !loginScreen.waiting
                     anchors.centerIn: parent
                     width: Math.min(Theme.contentWidth, parent.width)
-                    spacing: 20
+                    spacing: Theme.spaceXL
 
                     // Asks again each time the page shows again, and keeps nothing while covered.
                     LogoImage {

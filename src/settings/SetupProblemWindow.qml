@@ -21,7 +21,7 @@ Window {
         Column {
             anchors.centerIn: parent
             width: Math.min(parent.width, Theme.wideContentWidth)
-            spacing: 16
+            spacing: Theme.spaceL
 
             ThemedText {
                 objectName: "setupProblemTitle"

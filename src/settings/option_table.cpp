@@ -1,5 +1,8 @@
 #include "settings/option_table.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 namespace optionTable {
 
 // A QVariant's text covers both sources: an INI file and a registry string give the text itself, and a
@@ -29,6 +32,32 @@ Reading<bool> readFlag(const QVariant &stored)
     if (word == QLatin1String("false") || word == QLatin1String("0") || word == QLatin1String("no"))
         return {.value = false, .refusal = {}};
     return {.value = std::nullopt, .refusal = QStringLiteral("it takes true or false.")};
+}
+
+Reading<ProxySetting> readProxy(const QVariant &stored)
+{
+    const QString text = stored.toString();
+    if (const std::optional<ProxySetting> proxy = ProxySetting::fromText(text))
+        return {.value = proxy, .refusal = {}};
+    // Named without the user and password it may hold: the refusal is logged and shown on the screen.
+    static const QRegularExpression userInfo(QStringLiteral("://[^/@]*@"));
+    const QString shown = QString(text).replace(userInfo, QStringLiteral("://...@"));
+    return {.value = std::nullopt,
+            .refusal = QStringLiteral("\"%1\" is not a proxy; it takes system (the system's proxy settings), "
+                                      "none (no proxy) or http://host:port (an HTTP proxy, with no user, "
+                                      "password or path).")
+                           .arg(shown)};
+}
+
+Reading<QString> readLogFile(const QVariant &stored)
+{
+    const QString path = stored.toString();
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return {.value = path, .refusal = {}};
+    return {.value = std::nullopt,
+            .refusal = QStringLiteral("\"%1\" is not an absolute path; it takes the log file's absolute "
+                                      "path, or nothing for the default file.")
+                           .arg(path)};
 }
 
 QStringList names()

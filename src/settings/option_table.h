@@ -34,6 +34,11 @@ template <typename T> struct Row {
 [[nodiscard]] Reading<std::chrono::seconds> readIdleLogout(const QVariant &stored);
 /// true or false, yes or no, 1 or 0, as text or as a registry DWORD.
 [[nodiscard]] Reading<bool> readFlag(const QVariant &stored);
+/// system, none or http://host:port (ProxySetting::fromText).
+[[nodiscard]] Reading<ProxySetting> readProxy(const QVariant &stored);
+/// An absolute path, or nothing for the default file. Whether its folder can be written is the log's
+/// own concern, not a reason to refuse the setting.
+[[nodiscard]] Reading<QString> readLogFile(const QVariant &stored);
 
 /// Every option, in the order they are read: the first one refused is the one reported.
 inline constexpr std::tuple rows{
@@ -42,6 +47,8 @@ inline constexpr std::tuple rows{
     Row<bool>{"kiosk", &SiteSettings::kiosk, readFlag},
     Row<bool>{"virtual-keyboard", &SiteSettings::virtualKeyboard, readFlag},
     Row<bool>{"software-render", &SiteSettings::softwareRender, readFlag},
+    Row<ProxySetting>{"proxy", &SiteSettings::proxy, readProxy},
+    Row<QString>{"log-file", &SiteSettings::logFile, readLogFile},
 };
 
 /// Calls `visit` with each row in turn.

@@ -1,7 +1,7 @@
 #include "settings/setup_problem.h"
 
+#include "app/qml_module.h"
 #include "core/logging.h"
-#include "qml_module.h"
 #include "theme/application_fonts.h"
 
 #include <QQmlApplicationEngine>

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "net/proxy_setting.h"
+
 #include <QString>
 
 #include <chrono>
 #include <optional>
 
 /// The terminal's options as one source gives them (the group policy, the command line or the site
-/// setting, which sets them for the whole machine): its server, the idle logout and whether kiosk
-/// mode, the on-screen keyboard and the software renderer are on. Absent values leave them to the
-/// next source. Their names and rules are the rows of option_table.h.
+/// setting, which sets them for the whole machine): its server, the idle logout, whether kiosk
+/// mode, the on-screen keyboard and the software renderer are on, the proxy to the server and the log
+/// file. Absent values leave them to the next source. Their names and rules are the rows of
+/// option_table.h.
 struct SiteSettings {
     std::optional<QString> server;
     std::optional<std::chrono::seconds> idleLogout;
     std::optional<bool> kiosk;
     std::optional<bool> virtualKeyboard;
     std::optional<bool> softwareRender;
+    std::optional<ProxySetting> proxy;
+    /// An absolute path, or empty for the platform's default log file.
+    std::optional<QString> logFile;
 };
 
 /// What reading the system setting or the group policy gave: the values, or why they are refused.

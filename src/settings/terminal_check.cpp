@@ -5,14 +5,18 @@
 #include "device/device_repository.h"
 #include "net/api_client.h"
 #include "net/api_failure.h"
+#include "net/system_proxy_lookup.h"
 #include "store/platform/app_support_dir.h"
 #include "store/storage_repository.h"
 
 #include <QDir>
+#include <QNetworkProxy>
 #include <QSslSocket>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -77,6 +81,16 @@ void reportOptions(Report &report, const TerminalOptions &options, const QString
     report.pass("software renderer",
                 QStringLiteral("%1 (%2)").arg(onOff(options.softwareRender.value),
                                               sourceOf(options.softwareRender.source, location)));
+    report.pass("proxy", QStringLiteral("%1 (%2)").arg(options.proxy.value.text(),
+                                                       sourceOf(options.proxy.source, location)));
+#ifdef Q_OS_WIN
+    const QString defaultLogFile = QStringLiteral("the default, in %ProgramData%\\Tarnwick\\Pellum\\logs");
+#else
+    const QString defaultLogFile = QStringLiteral("none");
+#endif
+    report.pass("log file", QStringLiteral("%1 (%2)").arg(
+                                options.logFile.value.isEmpty() ? defaultLogFile : options.logFile.value,
+                                sourceOf(options.logFile.source, location)));
 }
 
 // The store's folder takes a new file: the store writes its file beside such temporary ones.
@@ -101,10 +115,50 @@ void checkStoreFolder(Report &report)
     report.pass("secure store", QStringLiteral("%1 is writable").arg(folder));
 }
 
-// The TLS handshake alone, for the reasons a certificate is refused, which a request does not give.
-QStringList certificateProblems(const QUrl &server)
+// The way the requests take to the server; under the system configuration, also what the system
+// gave for the server and how long it took to say. Nothing when the look-up did not finish in time.
+std::optional<QNetworkProxy> checkRoute(Report &report, ApiClient &api, const TerminalOptions &options)
+{
+    const QString &server = options.server.value;
+    try {
+        const QNetworkProxy proxy = blockingWait(api.proxy());
+        if (options.proxy.value.mode != ProxySetting::Mode::System)
+            return proxy;
+        if (const std::optional<std::chrono::milliseconds> took = api.proxyLookupDuration())
+            report.pass("system proxy", QStringLiteral("%1 for %2 (looked up in %3 ms)")
+                                            .arg(describeProxy(proxy), server)
+                                            .arg(took->count()));
+        else
+            report.pass("system proxy",
+                        QStringLiteral("%1 for %2 (a server on this machine is reached directly)")
+                            .arg(describeProxy(proxy), server));
+        return proxy;
+    } catch (const ApiFailure &) {
+        report.fail(
+            "system proxy",
+            QStringLiteral("The system's proxy for %1 was not known within %2 s. Check the system's "
+                           "proxy settings (automatic detection, a configuration script), or set the "
+                           "proxy option to none or http://host:port.")
+                .arg(server)
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(ApiClient::transferTimeout).count()));
+        return std::nullopt;
+    }
+}
+
+// " (through the proxy host:port)", or nothing for a direct connection: a failure may be the proxy's.
+QString through(const QNetworkProxy &proxy)
+{
+    if (proxy.type() == QNetworkProxy::NoProxy)
+        return {};
+    return QStringLiteral(" (through the proxy %1)").arg(describeProxy(proxy));
+}
+
+// The TLS handshake alone, for the reasons a certificate is refused, which a request does not give;
+// through `proxy`, as the requests go.
+QStringList certificateProblems(const QUrl &server, const QNetworkProxy &proxy)
 {
     QSslSocket socket;
+    socket.setProxy(proxy);
     socket.connectToHostEncrypted(server.host(), quint16(server.port(443)));
     if (socket.waitForEncrypted(int(ApiClient::transferTimeout.count())))
         return {};
@@ -130,8 +184,8 @@ bool checkTerminal(const TerminalOptions &options, const QString &settingLocatio
     }
     checkStoreFolder(report);
 
-    ApiClient api(options.server.value, storedValue(StorageKeys::token),
-                  storedValue(StorageKeys::deviceCode));
+    ApiClient api(options.server.value, storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode),
+                  options.proxy.value);
     const DeviceRepository device(api);
     QString code;
     try {
@@ -147,21 +201,28 @@ bool checkTerminal(const TerminalOptions &options, const QString &settingLocatio
         report.fail("server", QStringLiteral("not checked"));
         return false;
     }
+    const std::optional<QNetworkProxy> route = checkRoute(report, api, options);
+    if (!route) {
+        report.fail("server", QStringLiteral("not checked"));
+        return false;
+    }
 
     const QUrl server(options.server.value);
     try {
-        const std::optional<QString> message = blockingWait(device.checkRegistration());
+        const std::optional<QString> message = blockingWait(device.fetchRegistration());
         report.pass("server", QStringLiteral("%1 answers").arg(options.server.value));
         report.pass("registration", message.value_or(QStringLiteral("registered")));
     } catch (const ApiFailure &failure) {
         if (failure.kind() == ApiFailure::Kind::Insecure) {
-            report.fail("server",
-                        QStringLiteral("The certificate of %1 is not trusted: %2. Install the authority "
-                                       "that signed it on this machine, or give the server a valid one.")
-                            .arg(server.host(), certificateProblems(server).join(QStringLiteral("; "))));
+            report.fail(
+                "server",
+                QStringLiteral("The certificate of %1 is not trusted: %2. Install the authority "
+                               "that signed it on this machine, or give the server a valid one.")
+                    .arg(server.host(), certificateProblems(server, *route).join(QStringLiteral("; "))));
         } else {
-            report.fail("server", QStringLiteral("%1: %2").arg(options.server.value,
-                                                               QString::fromUtf8(failure.what())));
+            report.fail("server",
+                        QStringLiteral("%1%2: %3")
+                            .arg(options.server.value, through(*route), QString::fromUtf8(failure.what())));
         }
     } catch (const RaisedFailure &refused) {
         const Failure &failure = refused.failure();

@@ -29,6 +29,9 @@ struct TerminalOptions {
     InForce<bool> kiosk;
     InForce<bool> virtualKeyboard;
     InForce<bool> softwareRender;
+    InForce<ProxySetting> proxy;
+    /// An absolute path, or empty for the platform's default log file.
+    InForce<QString> logFile;
 
     /// Each option from the first source in `given` that holds it, or else its built-in value, with
     /// `builtInServer` the build's address.

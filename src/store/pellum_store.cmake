@@ -1,5 +1,6 @@
-# The secure store's Qt-free core as the static library pellum_store. Included by this folder's
-# CMakeLists.txt and by the Windows cross build in tools/windows-store, so both compile the same sources.
+# The secure store's Qt-free core as the static library pellum_store, included by src/CMakeLists.txt in
+# every build, the Windows one too: the client and the store's own suites (tests/store) link the same
+# library.
 # Expects the target nlohmann_json::nlohmann_json, and on systems other than Windows PkgConfig::SODIUM.
 
 add_library(pellum_store STATIC

@@ -9,7 +9,8 @@
 
 /// The application's light theme for every QML view, as the singleton `Theme` of the module Pellum:
 /// the colour roles and text styles that the views use, the screen background, the application's
-/// own colours, the content widths and the sizes of the shaped controls. Everything is constant.
+/// own colours, the content widths, the spacing and corner scales and the sizes of the shaped
+/// controls. Everything is constant.
 class ThemeSingleton : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
@@ -80,6 +81,20 @@ class ThemeSingleton : public QObject {
     /// The widest a page's column grows: forms and the dashboard; lists and longer texts.
     Q_PROPERTY(int contentWidth READ contentWidth CONSTANT)
     Q_PROPERTY(int wideContentWidth READ wideContentWidth CONSTANT)
+    /// The spacing scale, for gaps between items, margins and paddings: 4, 8, 10, 12, 16, 20, 24.
+    Q_PROPERTY(int spaceXXS READ spaceXXS CONSTANT)
+    Q_PROPERTY(int spaceXS READ spaceXS CONSTANT)
+    Q_PROPERTY(int spaceS READ spaceS CONSTANT)
+    Q_PROPERTY(int spaceM READ spaceM CONSTANT)
+    Q_PROPERTY(int spaceL READ spaceL CONSTANT)
+    Q_PROPERTY(int spaceXL READ spaceXL CONSTANT)
+    Q_PROPERTY(int spaceXXL READ spaceXXL CONSTANT)
+    /// Corner radii: chips 8; cards 12; the floating Back button 16; panels 20; dialogs 28.
+    Q_PROPERTY(int radiusS READ radiusS CONSTANT)
+    Q_PROPERTY(int radiusM READ radiusM CONSTANT)
+    Q_PROPERTY(int radiusL READ radiusL CONSTANT)
+    Q_PROPERTY(int radiusXL READ radiusXL CONSTANT)
+    Q_PROPERTY(int radiusXXL READ radiusXXL CONSTANT)
 
 public:
     /// Builds the light theme around the application's text theme.
@@ -149,6 +164,18 @@ public:
     [[nodiscard]] int textFieldRadius() const { return m_theme.textFieldRadius; }
     [[nodiscard]] static int contentWidth() { return 400; }
     [[nodiscard]] static int wideContentWidth() { return 700; }
+    [[nodiscard]] static int spaceXXS() { return 4; }
+    [[nodiscard]] static int spaceXS() { return 8; }
+    [[nodiscard]] static int spaceS() { return 10; }
+    [[nodiscard]] static int spaceM() { return 12; }
+    [[nodiscard]] static int spaceL() { return 16; }
+    [[nodiscard]] static int spaceXL() { return 20; }
+    [[nodiscard]] static int spaceXXL() { return 24; }
+    [[nodiscard]] static int radiusS() { return 8; }
+    [[nodiscard]] static int radiusM() { return 12; }
+    [[nodiscard]] static int radiusL() { return 16; }
+    [[nodiscard]] static int radiusXL() { return 20; }
+    [[nodiscard]] static int radiusXXL() { return 28; }
 
 private:
     [[nodiscard]] static QColor translucent(QColor color, float alpha)

@@ -48,6 +48,9 @@ def main():
             status, out = check(scratch / "home", "--server", address)
             expect(status == 1, "an unregistered terminal passed")
             expect(f"ok    server address: {address} (from the command line)" in out, "the address in force")
+            expect("ok    proxy: system (built in)" in out, "the proxy in force")
+            expect(f"ok    system proxy: DIRECT for {address} (a server on this machine is reached directly)" in out,
+                   "what the system proxy is for a server on this machine")
             expect(re.search(r"^ok    secure store: .* is writable$", out, re.M), "the store's folder")
             code = re.search(r"^ok    device code: ([0-9a-z]{26}), kept in the secure store$", out, re.M)
             expect(code, "the device code")
@@ -57,10 +60,15 @@ def main():
 
             status, _ = server.admin("POST", "/admin/api/devices/register", {"code": code[1], "name": "Front desk"})
             expect(status in (200, 201), f"registering the code answered {status}")
-            status, out = check(scratch / "home", "--server", address, "--software-render")
+            log_file = scratch / "logs" / "pellum.log"
+            status, out = check(scratch / "home", "--server", address, "--software-render", "--proxy", "none",
+                                "--log-file", str(log_file))
             expect(status == 0, "a registered terminal failed")
             expect(f"device code: {code[1]}," in out, "the same code the second time")
             expect("ok    software renderer: on (from the command line)" in out, "the renderer in force")
+            expect("ok    proxy: none (from the command line)" in out, "no proxy")
+            expect("system proxy:" not in out, "a system proxy looked up for no proxy")
+            expect(f"ok    log file: {log_file} (from the command line)" in out, "the log file in force")
             expect("FAIL" not in out, "a failing line")
         finally:
             server.stop()
@@ -72,6 +80,12 @@ def main():
                               text=True, timeout=60)
         expect(done.returncode == 64 and "uses plain http to a host that is not this machine" in done.stderr,
                "plain http to another host")
+        for option, value, reason in (("--proxy", "http://kiosk:secret@proxy.example.com:3128", "is not a proxy"),
+                                      ("--log-file", "pellum.log", "is not an absolute path")):
+            done = subprocess.run([CLIENT, "--check", option, value], capture_output=True, text=True, timeout=60)
+            expect(done.returncode == 64 and f"pellum: {option}: " in done.stderr and reason in done.stderr,
+                   f"a refused {option}")
+            expect("secret" not in done.stderr, "the proxy's password in the refusal")
     print("pellum --check: all cases passed")
 
 

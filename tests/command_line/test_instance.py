@@ -1,10 +1,12 @@
 """The terminal as a supervisor sees it, on the offscreen platform: a second start in the same session
 hands over to the running terminal and exits 0; a start after the running one was killed is not refused;
-SIGTERM (the end of the session, a systemd stop) quits cleanly with 0, a kiosk too; a crash is never 0;
+SIGTERM (the end of the session, a systemd stop) quits cleanly with 0, a kiosk too, and a log file
+takes the lines; a crash is never 0;
 a bad command line exits 64.
 
 test_instance.py PELLUM"""
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -80,11 +82,15 @@ def main():
 
         # The killed terminal's socket is still there; its lock went with it.
         expect((scratch / "runtime" / SOCKET).exists(), "nothing was left behind to test with")
-        after_crash = start(scratch)
+        log_file = scratch / "logs" / "pellum.log"
+        after_crash = start(scratch, "--log-file", str(log_file))
         time.sleep(1)
         expect(after_crash.poll() is None, f"the start after a crash ended: {read(after_crash)}")
         expect(stop(after_crash) == 0, "SIGTERM did not end the terminal with 0")
         expect("The session ends" in read(after_crash), "the end was not logged")
+        # The log file, which --log-file adds to standard error, has the line with its level and category.
+        logged = log_file.read_text(encoding="utf-8")
+        expect(re.search(r"^\S+ info pellum\.ui The session ends", logged, re.M), f"the log file holds: {logged}")
 
         kiosk = start(scratch, "--kiosk")
         expect(stop(kiosk) == 0, f"SIGTERM did not end the kiosk with 0: {read(kiosk)}")

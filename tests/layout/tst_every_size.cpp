@@ -3,10 +3,11 @@
 // each pair): each page must show all its texts, fields and buttons inside the window (or inside a
 // list or page that scrolls to them), none cut off and none over another. A screenshot of each page
 // is kept in the working directory.
+#include "app/translation.h"
 #include "components/clock.h"
 #include "store/storage_repository.h"
-#include "translation.h"
 
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/await_task.h"
 #include "support/fake_server.h"
@@ -206,18 +207,18 @@ private slots:
         Clock::setFixedTime(QDateTime(today, QTime(12, 14)));
         test::await(StorageRepository().setKey(QStringLiteral("device_code"),
                                                QStringLiteral("01hqz8k3m0v6w2x9y4z7a1b5c8")));
-        m_server.answer("GET", "/api/device-info",
+        m_server.answer("GET", test::apiPath::deviceInfo,
                         {200, R"({"message": "This device is registered as Front desk."})"});
         m_server.answer(
-            "GET", "/api/device-logo",
+            "GET", test::apiPath::deviceLogo,
             {200, R"({"image_url":")" + m_server.baseUrl().toStdString() + R"(/files/logo.png"})"});
         QFile logo(QStringLiteral(":/assets/images/logo.png"));
         QVERIFY(logo.open(QIODevice::ReadOnly));
         m_server.answer("GET", "/files/logo.png", {200, logo.readAll().toStdString(), "image/png"});
-        m_server.answer("POST", "/api/login", {200, loginAnswer});
-        m_server.answer("POST", "/logout", {200, "{}"});
-        m_server.answer("GET", "/api/employee/leave-requests", {200, leaveList});
-        m_server.answer("GET", "/api/announcements", {200, announcements});
+        m_server.answer("POST", test::apiPath::login, {200, loginAnswer});
+        m_server.answer("POST", test::apiPath::logout, {200, "{}"});
+        m_server.answer("GET", test::apiPath::leaveRequests, {200, leaveList});
+        m_server.answer("GET", test::apiPath::announcements, {200, announcements});
     }
 
     void everyPageFits_data()
@@ -245,21 +246,21 @@ private slots:
 
         if (!fits("login", "loginProceedButton"))
             return;
-        w.router().push(Router::DeviceInfo);
+        w.router().push(Router::Route::DeviceInfo);
         if (!fits("device-info", "registrationMessage"))
             return;
         w.router().pop();
 
         w.session().login(QStringLiteral("100234"), QStringLiteral("1234"));
         QTRY_VERIFY(w.session().isLoggedIn());
-        w.router().go(Router::Dashboard);
+        w.router().go(Router::Route::Dashboard);
         if (!fits("dashboard", "checkOutButton"))
             return;
 
-        w.router().push(Router::LeaveRequests);
+        w.router().push(Router::Route::LeaveRequests);
         if (!fits("leave-requests", "leaveRequestItem"))
             return;
-        w.router().push(Router::ApplyLeave);
+        w.router().push(Router::Route::ApplyLeave);
         if (!fits("apply-leave", "applyButton"))
             return;
         QVERIFY(w.click(QStringLiteral("leaveStartDateField")));
@@ -268,7 +269,7 @@ private slots:
         QTest::keyClick(&w.window(), Qt::Key_Escape);
         QTRY_VERIFY(!w.shows(QStringLiteral("datePickerOk")));
 
-        w.router().go(Router::Announcements);
+        w.router().go(Router::Route::Announcements);
         if (!fits("announcements", "announcementRow"))
             return;
         // The first title, which every size shows (the later ones may wait below the fold).

@@ -1,5 +1,6 @@
 #include "store/storage_repository.h"
 
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -19,8 +20,6 @@
 using test::await;
 
 namespace {
-
-const std::string announcementsPath = "/api/announcements";
 
 std::string announcements(const std::vector<std::string> &titles)
 {
@@ -55,14 +54,14 @@ class TestAnnouncementScreen : public test::BackendTest {
     {
         const auto requests = m_server->requests();
         return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const auto &request) {
-            return request.method == "GET" && request.path == announcementsPath;
+            return request.method == "GET" && request.path == test::apiPath::announcements;
         }));
     }
 
     // Logs an employee in, opens the announcements from the dashboard and waits for the answer.
     void openAnnouncements(test::AppWindow &w, const test::FakeServer::Answer &answer)
     {
-        m_server->answer("GET", announcementsPath, answer);
+        m_server->answer("GET", test::apiPath::announcements, answer);
         test::logIn(w, *m_server);
         const QSignalSpy states(w.app().announcements(), &AnnouncementsController::statusChanged);
         QVERIFY(w.click(QStringLiteral("announcementsButton")));
@@ -146,7 +145,7 @@ private slots:
         test::AppWindow w(m_server->baseUrl());
         openAnnouncements(w, {200, announcements({"Holiday on Friday"})});
         QCOMPARE(loads(), 1);
-        m_server->answer("GET", announcementsPath, {503, R"({"message": "Maintenance"})"});
+        m_server->answer("GET", test::apiPath::announcements, {503, R"({"message": "Maintenance"})"});
         QSignalSpy states(w.app().announcements(), &AnnouncementsController::statusChanged);
 
         // A burst of size changes asks once.

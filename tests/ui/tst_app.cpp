@@ -1,4 +1,4 @@
-#include "app.h"
+#include "app/app.h"
 
 #include "core/json.h"
 #include "store/storage_repository.h"
@@ -26,7 +26,7 @@ QByteArray listAnswer(Router::Route route, const QString &text)
 {
     const std::string name = text.toStdString();
     const Json answer =
-        route == Router::LeaveRequests
+        route == Router::Route::LeaveRequests
             ? Json{{"leave_requests",
                     {{"data", {{{"from_date", "2024-03-07"}, {"remark", name}, {"status", "pending"}}}}}}}
             : Json{
@@ -37,7 +37,7 @@ QByteArray listAnswer(Router::Route route, const QString &text)
 // The texts the page of `route` would show: the remarks or the titles of the controller's list.
 QStringList shownTexts(test::AppWindow &w, Router::Route route)
 {
-    const bool leave = route == Router::LeaveRequests;
+    const bool leave = route == Router::Route::LeaveRequests;
     const QAbstractItemModel &list = leave ? static_cast<QAbstractItemModel &>(*w.app().leave()->requests())
                                            : *w.app().announcements()->announcements();
     const int role = list.roleNames().key(leave ? "remark" : "title");
@@ -119,10 +119,23 @@ private slots:
             QCOMPARE(window->geometry(), window->screen()->geometry());
         // The pointer shows until it has been still for a while.
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        // A close from the keyboard or the window manager ends a desktop's window, never a kiosk's.
+        QCOMPARE(window->close(), !frameless);
+        QCOMPARE(window->isVisible(), frameless);
     }
 
+    void loginScreenNeverShowsOverAnOpenSession_data()
+    {
+        QTest::addColumn<bool>("byLogoutRoute");
+        QTest::addColumn<QString>("location");
+        // As after a leave application: the requests page sits right on the login screen.
+        QTest::newRow("a pop uncovers it") << false << QStringLiteral("/");
+        QTest::newRow("the logout route shows it") << true << QStringLiteral("/logout");
+    }
     void loginScreenNeverShowsOverAnOpenSession()
     {
+        QFETCH(bool, byLogoutRoute);
+        QFETCH(QString, location);
         const test::TempStore store;
         test::FakeServer server;
         registerAndAnswerSessions(server);
@@ -130,10 +143,13 @@ private slots:
         w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_VERIFY(w.session().isLoggedIn());
 
-        // As after a leave application: the requests page sits right on the login screen.
-        w.router().go(Router::LeaveRequests);
-        w.router().pop();
-        QCOMPARE(w.router().location(), QStringLiteral("/"));
+        if (byLogoutRoute) {
+            w.router().go(Router::Route::Logout);
+        } else {
+            w.router().go(Router::Route::LeaveRequests);
+            w.router().pop();
+        }
+        QCOMPARE(w.router().location(), location);
         QTRY_VERIFY(!w.session().isLoggedIn());
         QTRY_COMPARE(test::await(StorageRepository().getToken()), std::nullopt);
         const auto requests = server.requests();
@@ -153,7 +169,7 @@ private slots:
 
         w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
-        w.router().push(Router::Announcements);
+        w.router().push(Router::Route::Announcements);
         QTRY_VERIFY(w.shows(QStringLiteral("idleCountdown")));
         QCOMPARE(w.text(QStringLiteral("idleCountdownText")),
                  QStringLiteral("Logging out in 3 s. Touch the screen to stay."));
@@ -175,8 +191,8 @@ private slots:
     {
         QTest::addColumn<Router::Route>("route");
         QTest::addColumn<QString>("path");
-        QTest::newRow("leave requests") << Router::LeaveRequests << "/api/employee/leave-requests";
-        QTest::newRow("announcements") << Router::Announcements << "/api/announcements";
+        QTest::newRow("leave requests") << Router::Route::LeaveRequests << "/api/employee/leave-requests";
+        QTest::newRow("announcements") << Router::Route::Announcements << "/api/announcements";
     }
     void aLateAnswerNeverReachesTheNextSession()
     {

@@ -1,11 +1,12 @@
 #include "components/clock.h"
 #include "store/storage_repository.h"
 
+#include "support/answers.h"
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
-#include "support/log_in.h"
 #include "support/temp_store.h"
 
 #include <QAccessible>
@@ -19,7 +20,12 @@ using test::await;
 
 namespace {
 
-const std::string notCheckedIn = test::loginAnswer();
+// The shared employee, not checked in today; read when asked for, since the fixtures' resource may
+// not be registered yet while statics are made.
+std::string notCheckedIn()
+{
+    return test::loginAnswer();
+}
 
 QStringList pathsOf(const test::FakeServer &server, const std::string &method)
 {
@@ -39,7 +45,7 @@ class TestDashboardScreen : public test::BackendTest {
     // Logs in through the login screen and waits for the dashboard.
     void logIn(test::AppWindow &w, const std::string &answer)
     {
-        m_server->answer("POST", "/api/login", {200, answer});
+        m_server->answer("POST", test::apiPath::login, {200, answer});
         QVERIFY(w.type(QStringLiteral("loginCodeField"), QStringLiteral("1023")));
         QVERIFY(w.type(QStringLiteral("loginPinField"), QStringLiteral("1234")));
         QVERIFY(w.click(QStringLiteral("loginProceedButton")));
@@ -136,14 +142,15 @@ private slots:
         QVERIFY(w.click(disabledButton));
         accessible(disabledButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(w.session().status(), SessionController::Status::LoggedIn);
-        QVERIFY(pathsOf(*m_server, "POST") == QStringList{QStringLiteral("/api/login")});
+        QVERIFY(pathsOf(*m_server, "POST") == QStringList{QString::fromLatin1(test::apiPath::login)});
     }
 
     void theDashboardIsMadeWhileTheLoginIsAnswered_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("accepted: the screen made ahead shows") << 200 << QByteArray(notCheckedIn.c_str());
+        QTest::newRow("accepted: the screen made ahead shows")
+            << 200 << QByteArray::fromStdString(notCheckedIn());
         QTest::newRow("refused: the screen made ahead goes")
             << 401 << QByteArray(R"({"message":"Invalid credentials"})");
     }
@@ -151,7 +158,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        m_server->answer("POST", "/api/login",
+        m_server->answer("POST", test::apiPath::login,
                          {status, body.toStdString(), "application/json", std::chrono::milliseconds(500)});
         test::AppWindow w(m_server->baseUrl());
         QVERIFY(w.type(QStringLiteral("loginCodeField"), QStringLiteral("1023")));
@@ -180,11 +187,11 @@ private slots:
     {
         // Answered a little late, so that the waiting view can be seen.
         m_server->answer(
-            "POST", "/api/employee/mark-attendance",
+            "POST", test::apiPath::markAttendance,
             {200, R"({"message": "Checked in"})", "application/json", std::chrono::milliseconds(300)});
-        m_server->answer("POST", "/logout", {200, "{}"});
+        m_server->answer("POST", test::apiPath::logout, {200, "{}"});
         test::AppWindow w(m_server->baseUrl());
-        logIn(w, notCheckedIn);
+        logIn(w, notCheckedIn());
 
         QVERIFY(w.click(QStringLiteral("checkInButton")));
         QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")), QStringLiteral("Marking attendance..."));
@@ -193,7 +200,7 @@ private slots:
                      QStringLiteral("Attendance marked successfully."));
         QCOMPARE(await(StorageRepository().getToken()), std::nullopt);
         QCOMPARE(pathsOf(*m_server, "POST"),
-                 (QStringList{"/api/login", "/api/employee/mark-attendance", "/logout"}));
+                 (QStringList{test::apiPath::login, test::apiPath::markAttendance, test::apiPath::logout}));
         QVERIFY(w.app().toasts()->titles().isEmpty());
         QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
 
@@ -217,16 +224,16 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        m_server->answer("POST", "/api/employee/mark-attendance", {status, body.toStdString()});
+        m_server->answer("POST", test::apiPath::markAttendance, {status, body.toStdString()});
         test::AppWindow w(m_server->baseUrl());
-        logIn(w, notCheckedIn);
+        logIn(w, notCheckedIn());
 
         QVERIFY(w.click(QStringLiteral("checkInButton")));
 
         QTRY_COMPARE(w.text(QStringLiteral("errorMessageText")), message);
         QTRY_COMPARE(w.app().toasts()->titles(), QStringList{message});
         QCOMPARE(w.router().location(), QStringLiteral("/dashboard"));
-        QVERIFY(!pathsOf(*m_server, "POST").contains(QStringLiteral("/logout")));
+        QVERIFY(!pathsOf(*m_server, "POST").contains(QString::fromLatin1(test::apiPath::logout)));
 
         // Nobody is logged in any more: home is the login screen.
         QVERIFY(w.click(QStringLiteral("goHomeButton")));
@@ -249,7 +256,7 @@ private slots:
         QFETCH(bool, reachable);
         QFETCH(QStringList, toasts);
         test::AppWindow w(m_server->baseUrl());
-        logIn(w, notCheckedIn);
+        logIn(w, notCheckedIn());
         if (!reachable)
             m_server.reset();
 
@@ -279,7 +286,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, location);
         test::AppWindow w(m_server->baseUrl());
-        logIn(w, notCheckedIn);
+        logIn(w, notCheckedIn());
 
         QVERIFY(w.click(button));
 
@@ -297,9 +304,9 @@ private slots:
     void redrawsEveryStateOfTheSession()
     {
         // A logout started elsewhere (here: the controller directly) shows on the dashboard too.
-        m_server->answer("POST", "/logout", {200, "{}"});
+        m_server->answer("POST", test::apiPath::logout, {200, "{}"});
         test::AppWindow w(m_server->baseUrl());
-        logIn(w, notCheckedIn);
+        logIn(w, notCheckedIn());
 
         w.session().logout();
         QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")), QStringLiteral("Loading your details..."));

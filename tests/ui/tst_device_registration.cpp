@@ -1,6 +1,9 @@
-#include "device/device_request.h"
+#include "device/logo_request.h"
+#include "device/registration_check.h"
 #include "store/storage_repository.h"
 
+#include "support/answers.h"
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -37,19 +40,17 @@ int requestsTo(const test::FakeServer &server, const std::string &path)
 
 int registrationChecks(const test::FakeServer &server)
 {
-    return requestsTo(server, "/api/device-info");
+    return requestsTo(server, test::apiPath::deviceInfo);
 }
 
 // The request of that kind that the window's views hold now, or null.
-DeviceRequest *deviceRequest(test::AppWindow &w, DeviceRequest::Kind kind)
+template <typename Request> Request *deviceRequest(test::AppWindow &w)
 {
-    std::function<DeviceRequest *(QQuickItem *)> search = [&](QQuickItem *item) -> DeviceRequest * {
-        for (auto *request : item->findChildren<DeviceRequest *>(Qt::FindDirectChildrenOnly)) {
-            if (request->property("kind").value<DeviceRequest::Kind>() == kind)
-                return request;
-        }
+    std::function<Request *(QQuickItem *)> search = [&](QQuickItem *item) -> Request * {
+        if (auto *request = item->findChild<Request *>(QString(), Qt::FindDirectChildrenOnly))
+            return request;
         for (QQuickItem *child : item->childItems()) {
-            if (DeviceRequest *found = search(child))
+            if (Request *found = search(child))
                 return found;
         }
         return nullptr;
@@ -88,7 +89,7 @@ private slots:
         QTest::addColumn<bool>("registered");
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("fresh store: nothing at all") << false << QStringList();
-        QTest::newRow("with a device code: the logo") << true << QStringList{"/api/device-logo"};
+        QTest::newRow("with a device code: the logo") << true << QStringList{test::apiPath::deviceLogo};
     }
     void startUpSendsOnlyTheLogoRequest()
     {
@@ -98,7 +99,7 @@ private slots:
             storeDeviceCode(storedCode);
         test::AppWindow w(m_server->baseUrl());
 
-        QVERIFY(waitForOutcome(deviceRequest(w, DeviceRequest::Kind::Logo)));
+        QVERIFY(waitForOutcome(deviceRequest<LogoRequest>(w)));
 
         QStringList sent;
         for (const auto &request : m_server->requests())
@@ -111,25 +112,24 @@ private slots:
     void eachShowingOfTheLoginPageAsksForTheLogo()
     {
         storeDeviceCode(storedCode);
-        m_server->answer("POST", "/api/login",
-                         {200, R"({"access_token":"tok-1","employee":{"name":"Asha"},"attendance":[]})"});
-        m_server->answer("POST", "/logout", {200, "{}"});
+        m_server->answer("POST", test::apiPath::login, {200, test::loginAnswer()});
+        m_server->answer("POST", test::apiPath::logout, {200, "{}"});
         test::AppWindow w(m_server->baseUrl());
-        QTRY_COMPARE(requestsTo(*m_server, "/api/device-logo"), 1);
+        QTRY_COMPARE(requestsTo(*m_server, test::apiPath::deviceLogo), 1);
 
         w.session().login(QStringLiteral("E1"), QStringLiteral("1"));
         QTRY_COMPARE(w.router().location(), QStringLiteral("/dashboard"));
         w.settle();
-        QCOMPARE(requestsTo(*m_server, "/api/device-logo"), 1);
+        QCOMPARE(requestsTo(*m_server, test::apiPath::deviceLogo), 1);
         // As "Back" on the dashboard: the login page shows again, and asks again.
         w.session().logout();
         w.router().pop();
-        QTRY_COMPARE(requestsTo(*m_server, "/api/device-logo"), 2);
+        QTRY_COMPARE(requestsTo(*m_server, test::apiPath::deviceLogo), 2);
     }
 
     void freshTerminalGetsACodeThatStays()
     {
-        m_server->answer("GET", "/api/device-info", {404, ""});
+        m_server->answer("GET", test::apiPath::deviceInfo, {404, ""});
         test::AppWindow w(m_server->baseUrl());
         openFromTheLoginScreen(w);
 
@@ -168,7 +168,8 @@ private slots:
     void registeredTerminalShowsTheServersMessage()
     {
         storeDeviceCode(storedCode);
-        m_server->answer("GET", "/api/device-info", {200, R"({"message": "This device is registered."})"});
+        m_server->answer("GET", test::apiPath::deviceInfo,
+                         {200, R"({"message": "This device is registered."})"});
         test::AppWindow w(m_server->baseUrl());
         openFromTheLoginScreen(w);
 
@@ -193,8 +194,7 @@ private slots:
         test::AppWindow w(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
         openFromTheLoginScreen(w);
 
-        QCOMPARE(deviceRequest(w, DeviceRequest::Kind::RegistrationCheck)->status(),
-                 DeviceRequest::Status::Running);
+        QCOMPARE(deviceRequest<RegistrationCheck>(w)->status(), DeviceRequest::Status::Running);
         QCOMPARE(w.text(QStringLiteral("waitingIndicatorText")),
                  QStringLiteral("Getting device registration status..."));
         QVERIFY(!w.shows(QStringLiteral("goBackButton")));
@@ -207,11 +207,11 @@ private slots:
     void answerWithoutMessageKeepsWaiting()
     {
         storeDeviceCode(storedCode);
-        m_server->answer("GET", "/api/device-info", {200, R"({"registered": true})"});
+        m_server->answer("GET", test::apiPath::deviceInfo, {200, R"({"registered": true})"});
         test::AppWindow w(m_server->baseUrl());
         openFromTheLoginScreen(w);
 
-        DeviceRequest *check = deviceRequest(w, DeviceRequest::Kind::RegistrationCheck);
+        DeviceRequest *check = deviceRequest<RegistrationCheck>(w);
         QVERIFY(waitForOutcome(check));
 
         QCOMPARE(check->status(), DeviceRequest::Status::Absent);
@@ -236,7 +236,7 @@ private slots:
     void resizingTheWindowChecksAgain()
     {
         storeDeviceCode(storedCode);
-        m_server->answer("GET", "/api/device-info", {404, ""});
+        m_server->answer("GET", test::apiPath::deviceInfo, {404, ""});
         test::AppWindow w(m_server->baseUrl());
         openFromTheLoginScreen(w);
         QTRY_VERIFY(w.shows(QStringLiteral("registrationFailure")));

@@ -1,6 +1,7 @@
 #include "components/clock.h"
 #include "store/storage_repository.h"
 
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/await_task.h"
 #include "support/backend_test.h"
@@ -23,9 +24,6 @@
 using test::await;
 
 namespace {
-
-const std::string leaveListPath = "/api/employee/leave-requests";
-const std::string applyPath = "/api/employee/apply-leave";
 
 // Today for every form of this test: Tuesday 5 March 2024, so forms open on 06-03-2024.
 const QDate today(2024, 3, 5);
@@ -70,7 +68,7 @@ class TestLeaveScreens : public test::BackendTest {
     {
         QList<QJsonObject> bodies;
         for (const auto &request : m_server->requests()) {
-            if (request.method == "POST" && request.path == applyPath)
+            if (request.method == "POST" && request.path == test::apiPath::applyLeave)
                 bodies << QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
         }
         return bodies;
@@ -81,9 +79,9 @@ class TestLeaveScreens : public test::BackendTest {
     // Opens the requests page above the dashboard and waits until the list request has been answered.
     void openRequests(test::AppWindow &w, const test::FakeServer::Answer &answer)
     {
-        m_server->answer("GET", leaveListPath, answer);
+        m_server->answer("GET", test::apiPath::leaveRequests, answer);
         test::logIn(w, *m_server);
-        w.router().push(Router::LeaveRequests);
+        w.router().push(Router::Route::LeaveRequests);
         QTRY_VERIFY(leaveStatus(w) == LeaveController::Status::Loaded ||
                     leaveStatus(w) == LeaveController::Status::Error);
         w.settle();
@@ -98,7 +96,7 @@ class TestLeaveScreens : public test::BackendTest {
         QTRY_VERIFY(w.shows(QStringLiteral("leaveApplyForm")));
         w.settle();
         // The new requests page beneath the form has asked for the list again.
-        QTRY_COMPARE(requestCount("GET", leaveListPath), 2);
+        QTRY_COMPARE(requestCount("GET", test::apiPath::leaveRequests), 2);
         QTRY_COMPARE(leaveStatus(w), LeaveController::Status::Loaded);
     }
 
@@ -287,7 +285,7 @@ private slots:
     {
         test::AppWindow w(m_server->baseUrl());
         openRequests(w, {200, leaveList(leaveRow("2024-03-07", "", "First", "approved"))});
-        QCOMPARE(requestCount("GET", leaveListPath), 1);
+        QCOMPARE(requestCount("GET", test::apiPath::leaveRequests), 1);
         QSignalSpy states(w.app().leave(), &LeaveController::statusChanged);
 
         // A burst of size changes asks once.
@@ -295,7 +293,7 @@ private slots:
         w.window().resize(1100, 720);
         QTRY_COMPARE(states.size(), 2);
         QCOMPARE(test::statusNames(states), (QStringList{"Loading", "Loaded"}));
-        QCOMPARE(requestCount("GET", leaveListPath), 2);
+        QCOMPARE(requestCount("GET", test::apiPath::leaveRequests), 2);
         QCOMPARE(w.text(QStringLiteral("leaveRequestRemark")), QStringLiteral("First"));
     }
 
@@ -319,14 +317,14 @@ private slots:
             openForm(w);
         else
             openRequests(w, {200, leaveList("")});
-        const int loads = requestCount("GET", leaveListPath);
+        const int loads = requestCount("GET", test::apiPath::leaveRequests);
 
         QVERIFY(w.click(QStringLiteral("backButton")));
 
         QCOMPARE(w.router().location(), location);
         QTRY_VERIFY(w.shows(shown));
         w.settle();
-        QCOMPARE(requestCount("GET", leaveListPath), loads);
+        QCOMPARE(requestCount("GET", test::apiPath::leaveRequests), loads);
     }
 
     void formOpensOnTomorrowAndLoadsTheListBeneath()
@@ -344,7 +342,7 @@ private slots:
         QVERIFY(w.shows(QStringLiteral("footerDeviceInfoButton")));
         // "Apply Leave" builds a new requests page beneath the form, which asks again.
         QCOMPARE(w.router().pages().size(), 3);
-        QCOMPARE(requestCount("GET", leaveListPath), 2);
+        QCOMPARE(requestCount("GET", test::apiPath::leaveRequests), 2);
 
         // The dates cannot be typed into.
         QVERIFY(w.type(QStringLiteral("leaveStartDateField"), QStringLiteral("1")));
@@ -492,7 +490,7 @@ private slots:
     void applyRefusesOnlyAnEmptyReason()
     {
         QFETCH(QString, reason);
-        m_server->answer("POST", applyPath, {201, "{}"});
+        m_server->answer("POST", test::apiPath::applyLeave, {201, "{}"});
         test::AppWindow w(m_server->baseUrl());
         openForm(w);
         if (!reason.isEmpty())
@@ -533,7 +531,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, toast);
-        m_server->answer("POST", applyPath, {status, body.toStdString()});
+        m_server->answer("POST", test::apiPath::applyLeave, {status, body.toStdString()});
         test::AppWindow w(m_server->baseUrl());
         openForm(w);
         openPicker(w, QStringLiteral("leaveEndDateField"));
@@ -556,16 +554,17 @@ private slots:
 
     void theFormHearsOnlyItsOwnApplication()
     {
-        m_server->answer("POST", applyPath, {201, "{}", "application/json", std::chrono::milliseconds(800)});
+        m_server->answer("POST", test::apiPath::applyLeave,
+                         {201, "{}", "application/json", std::chrono::milliseconds(800)});
         test::AppWindow w(m_server->baseUrl());
         openForm(w);
         QVERIFY(w.type(QStringLiteral("leaveReasonField"), QStringLiteral("Wedding")));
         QVERIFY(w.click(QStringLiteral("applyButton")));
 
         // While the application is held, the list beneath reloads and fails.
-        m_server->answer("GET", leaveListPath, {500, R"({"message":"Database down"})"});
+        m_server->answer("GET", test::apiPath::leaveRequests, {500, R"({"message":"Database down"})"});
         w.window().resize(1000, 700);
-        QTRY_COMPARE(requestCount("GET", leaveListPath), 3);
+        QTRY_COMPARE(requestCount("GET", test::apiPath::leaveRequests), 3);
         QTRY_COMPARE(leaveStatus(w), LeaveController::Status::Error);
         QTest::qWait(50);
         // Not the form's failure: no toast, and no way to apply a second time.
@@ -573,12 +572,12 @@ private slots:
         QVERIFY(!w.shows(QStringLiteral("applyButton")));
 
         QTRY_COMPARE(w.app().toasts()->titles(), QStringList{"Leave applied successfully."});
-        QCOMPARE(requestCount("POST", applyPath), 1);
+        QCOMPARE(requestCount("POST", test::apiPath::applyLeave), 1);
     }
 
     void successfulApplicationShowsTheSuccessOnTheRequestsPage()
     {
-        m_server->answer("POST", applyPath, {201, "{}"});
+        m_server->answer("POST", test::apiPath::applyLeave, {201, "{}"});
         test::AppWindow w(m_server->baseUrl());
         openForm(w);
         QVERIFY(w.type(QStringLiteral("leaveReasonField"), QStringLiteral("Wedding")));
@@ -592,14 +591,14 @@ private slots:
                      QStringLiteral("Leave applied successfully."));
         w.settle();
         // The page beneath the form is uncovered, not built again: no new load replaces the success.
-        QCOMPARE(requestCount("GET", leaveListPath), 2);
+        QCOMPARE(requestCount("GET", test::apiPath::leaveRequests), 2);
         QVERIFY(!w.shows(QStringLiteral("applyLeaveButton")));
     }
 
     void leavingTheRequestsAfterAnApplicationEndsTheSession()
     {
-        m_server->answer("POST", applyPath, {201, "{}"});
-        m_server->answer("POST", "/logout", {200, "{}"});
+        m_server->answer("POST", test::apiPath::applyLeave, {201, "{}"});
+        m_server->answer("POST", test::apiPath::logout, {200, "{}"});
         test::AppWindow w(m_server->baseUrl());
         openForm(w);
         QVERIFY(w.type(QStringLiteral("leaveReasonField"), QStringLiteral("Wedding")));
@@ -612,7 +611,7 @@ private slots:
         // Beneath lies the login screen, which the next person must not find logged in.
         QCOMPARE(w.router().location(), QStringLiteral("/"));
         QTRY_VERIFY(w.shows(QStringLiteral("loginForm")));
-        QTRY_COMPARE(requestCount("POST", "/logout"), 1);
+        QTRY_COMPARE(requestCount("POST", test::apiPath::logout), 1);
         QVERIFY(!w.session().isLoggedIn());
     }
 };

@@ -1,11 +1,12 @@
-#include "session/login_page_fonts.h"
+#include "app/startup/login_page_fonts.h"
 #include "store/storage_repository.h"
 
+#include "support/answers.h"
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
-#include "support/log_in.h"
 #include "support/temp_store.h"
 
 #include <QAccessible>
@@ -26,7 +27,7 @@ QList<QJsonObject> loginBodies(const test::FakeServer &server)
 {
     QList<QJsonObject> bodies;
     for (const auto &request : server.requests()) {
-        if (request.method == "POST" && request.path == "/api/login")
+        if (request.method == "POST" && request.path == test::apiPath::login)
             bodies << QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
     }
     return bodies;
@@ -149,7 +150,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, pin);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
+        m_server->answer("POST", test::apiPath::login, {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, code, pin);
         QQuickItem *codeField = w.find(QStringLiteral("loginCodeField"));
@@ -219,7 +220,7 @@ private slots:
         QFETCH(QString, toast);
         if (registered)
             storeDeviceCode();
-        m_server->answer("POST", "/api/login", {status, body.toStdString()});
+        m_server->answer("POST", test::apiPath::login, {status, body.toStdString()});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, QStringLiteral("E-1023"), QStringLiteral("1234"));
 
@@ -251,7 +252,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, key);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
+        m_server->answer("POST", test::apiPath::login, {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         fillIn(w, QStringLiteral("E-1023"), QStringLiteral("1234"));
         w.find(field)->forceActiveFocus();
@@ -268,7 +269,7 @@ private slots:
     void keyboardAloneLogsIn()
     {
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
+        m_server->answer("POST", test::apiPath::login, {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         QQuickItem *pinField = w.find(QStringLiteral("loginPinField"));
         QQuickItem *proceed = w.find(QStringLiteral("loginProceedButton"));

@@ -1,9 +1,10 @@
 #include "core/display_text.h"
 
+#include "support/answers.h"
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
-#include "support/log_in.h"
 
 #include <QTest>
 
@@ -39,36 +40,30 @@ private slots:
         const int paragraph = displayText::paragraphLimit;
 
         QTest::newRow("dashboard: the employee's name")
-            << Router::Dashboard << "/api/login" << 200
+            << Router::Route::Dashboard << test::apiPath::login << 200
             << text(test::loginAnswer(test::employeeRecord(longText, "Clerk"))) << "employeeName" << line
             << "dashboardBackButton";
         QTest::newRow("dashboard: the designation")
-            << Router::Dashboard << "/api/login" << 200
+            << Router::Route::Dashboard << test::apiPath::login << 200
             << text(test::loginAnswer(test::employeeRecord("Asha Rao", longText))) << "employeeCodeLine"
             << line + 7 << "dashboardBackButton";
         QTest::newRow("login: the server's refusal")
-            << Router::Home << "/api/login" << 401 << text(R"({"message": ")" + longText + R"("})")
-            << "toastTitle" << line << "toastCloseButton";
+            << Router::Route::Home << test::apiPath::login << 401
+            << text(R"({"message": ")" + longText + R"("})") << "toastTitle" << line << "toastCloseButton";
         QTest::newRow("announcements: a title")
-            << Router::Announcements << "/api/announcements" << 200
-            << text(R"({"announcements": [{"title": ")" + longText +
-                    R"(", "description": "d", "updated_at": "2024-03-05T10:20:30Z"}]})")
-            << "announcementTitle" << line << back;
+            << Router::Route::Announcements << test::apiPath::announcements << 200
+            << text(test::announcementsAnswer(longText)) << "announcementTitle" << line << back;
         QTest::newRow("announcements: the failure")
-            << Router::Announcements << "/api/announcements" << 500
+            << Router::Route::Announcements << test::apiPath::announcements << 500
             << text(R"({"message": ")" + longText + R"("})") << "errorMessageText" << line << back;
         QTest::newRow("leave requests: a remark")
-            << Router::LeaveRequests << "/api/employee/leave-requests" << 200
-            << text(R"({"leave_requests": {"data": [{"from_date": "2024-03-06", "remark": ")" + longText +
-                    R"(", "status": "pending"}]}})")
-            << "leaveRequestRemark" << paragraph << back;
+            << Router::Route::LeaveRequests << test::apiPath::leaveRequests << 200
+            << text(test::leaveRequestsAnswer(longText)) << "leaveRequestRemark" << paragraph << back;
         QTest::newRow("leave requests: a status")
-            << Router::LeaveRequests << "/api/employee/leave-requests" << 200
-            << text(R"({"leave_requests": {"data": [{"from_date": "2024-03-06", "remark": "r", "status": ")" +
-                    longText + R"("}]}})")
-            << "statusChip" << line << back;
+            << Router::Route::LeaveRequests << test::apiPath::leaveRequests << 200
+            << text(test::leaveRequestsAnswer("r", longText)) << "statusChip" << line << back;
         QTest::newRow("device info: the registration message")
-            << Router::DeviceInfo << "/api/device-info" << 200
+            << Router::Route::DeviceInfo << test::apiPath::deviceInfo << 200
             << text(R"({"message": ")" + longText + R"("})") << "registrationMessage" << line
             << "goBackButton";
     }
@@ -82,21 +77,21 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, then);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
-        m_server->answer(path == QLatin1String("/api/login") ? "POST" : "GET", path.toStdString(),
+        m_server->answer("POST", test::apiPath::login, {200, test::loginAnswer()});
+        m_server->answer(path == QLatin1String(test::apiPath::login) ? "POST" : "GET", path.toStdString(),
                          {status, body.toStdString()});
         test::AppWindow w(m_server->baseUrl());
 
-        if (route == Router::Home) {
+        if (route == Router::Route::Home) {
             QVERIFY(w.type(QStringLiteral("loginCodeField"), QStringLiteral("1023")));
             QVERIFY(w.type(QStringLiteral("loginPinField"), QStringLiteral("1234")));
             QVERIFY(w.click(QStringLiteral("loginProceedButton")));
-        } else if (route == Router::DeviceInfo) {
+        } else if (route == Router::Route::DeviceInfo) {
             w.router().go(route);
         } else {
             w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
             QTRY_VERIFY(w.session().isLoggedIn());
-            if (route != Router::Dashboard)
+            if (route != Router::Route::Dashboard)
                 w.router().push(route);
         }
 

@@ -1,7 +1,8 @@
+#include "support/answers.h"
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
-#include "support/log_in.h"
 
 #include <QTest>
 
@@ -50,21 +51,21 @@ private slots:
         QTest::addColumn<Router::Route>("route");
         QTest::addColumn<QString>("shown");  // an item of the page, present once it has its data
         QTest::addColumn<QString>("opened"); // an item clicked first, such as a dialog's field
-        QTest::newRow("login") << Router::Home << "loginProceedButton"
+        QTest::newRow("login") << Router::Route::Home << "loginProceedButton"
                                << "";
-        QTest::newRow("toast") << Router::Home << "loginProceedButton"
+        QTest::newRow("toast") << Router::Route::Home << "loginProceedButton"
                                << "loginProceedButton";
-        QTest::newRow("device info") << Router::DeviceInfo << "goBackButton"
+        QTest::newRow("device info") << Router::Route::DeviceInfo << "goBackButton"
                                      << "";
-        QTest::newRow("dashboard") << Router::Dashboard << "checkOutButton"
+        QTest::newRow("dashboard") << Router::Route::Dashboard << "checkOutButton"
                                    << "";
-        QTest::newRow("announcements") << Router::Announcements << "announcementCard"
+        QTest::newRow("announcements") << Router::Route::Announcements << "announcementCard"
                                        << "";
-        QTest::newRow("leave requests") << Router::LeaveRequests << "leaveRequestItem"
+        QTest::newRow("leave requests") << Router::Route::LeaveRequests << "leaveRequestItem"
                                         << "";
-        QTest::newRow("leave application") << Router::ApplyLeave << "applyButton"
+        QTest::newRow("leave application") << Router::Route::ApplyLeave << "applyButton"
                                            << "";
-        QTest::newRow("date picker") << Router::ApplyLeave << "applyButton"
+        QTest::newRow("date picker") << Router::Route::ApplyLeave << "applyButton"
                                      << "leaveStartDateField";
     }
     void everyPageHasFingerSizedTargets()
@@ -74,18 +75,15 @@ private slots:
         QFETCH(QString, opened);
         storeDeviceCode();
         m_server->answer(
-            "POST", "/api/login",
+            "POST", test::apiPath::login,
             {200, test::loginAnswer(test::employeeRecord(),
                                     nlohmann::json::parse(R"([{"check_in_time": "2024-05-17 09:00:00"}])"))});
-        m_server->answer("GET", "/api/device-info", {200, R"({"message": "Registered as Front desk"})"});
-        m_server->answer("GET", "/api/announcements",
-                         {200, R"({"announcements": [{"title": "Picnic", "description": "Friday",
-                                   "updated_at": "2024-05-17"}]})"});
-        m_server->answer("GET", "/api/employee/leave-requests",
-                         {200, R"({"leave_requests": {"data": [{"from_date": "2024-05-20", "remark": "Trip",
-                                   "status": "pending"}]}})"});
+        m_server->answer("GET", test::apiPath::deviceInfo,
+                         {200, R"({"message": "Registered as Front desk"})"});
+        m_server->answer("GET", test::apiPath::announcements, {200, test::announcementsAnswer("Picnic")});
+        m_server->answer("GET", test::apiPath::leaveRequests, {200, test::leaveRequestsAnswer("Trip")});
         test::AppWindow w(m_server->baseUrl());
-        if (route != Router::Home && route != Router::DeviceInfo) {
+        if (route != Router::Route::Home && route != Router::Route::DeviceInfo) {
             w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
             QTRY_VERIFY(w.session().isLoggedIn());
         }

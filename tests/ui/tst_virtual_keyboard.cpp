@@ -1,7 +1,8 @@
+#include "support/answers.h"
+#include "support/api_paths.h"
 #include "support/app_window.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
-#include "support/log_in.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -57,11 +58,11 @@ private slots:
         QTest::addColumn<Router::Route>("route");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("digitsFirst");
-        QTest::newRow("employee code") << Router::Home << "loginCodeField" << false;
+        QTest::newRow("employee code") << Router::Route::Home << "loginCodeField" << false;
         QTest::newRow("PIN: the digits, and the letters a key away")
-            << Router::Home << "loginPinField" << true;
+            << Router::Route::Home << "loginPinField" << true;
         // The lowest field of the longest page: the page scrolls it into sight.
-        QTest::newRow("leave reason") << Router::ApplyLeave << "leaveReasonField" << false;
+        QTest::newRow("leave reason") << Router::Route::ApplyLeave << "leaveReasonField" << false;
     }
     void risesUnderTheFieldThatTakesInput()
     {
@@ -69,10 +70,10 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, digitsFirst);
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, test::loginAnswer()});
+        m_server->answer("POST", test::apiPath::login, {200, test::loginAnswer()});
         test::AppWindow w(m_server->baseUrl());
         w.window().resize(1024, 600);
-        if (route != Router::Home) {
+        if (route != Router::Route::Home) {
             w.session().login(QStringLiteral("1023"), QStringLiteral("1234"));
             QTRY_VERIFY(w.session().isLoggedIn());
             w.router().go(route);

@@ -69,7 +69,7 @@ private slots:
         m_server->answer("GET", "/api/announcements", {status, body.toStdString()});
         QStringList titles;
         const QString outcome = outcomeOf([&] {
-            for (const auto &announcement : await(AnnouncementRepository(*m_api).fetch()))
+            for (const auto &announcement : await(AnnouncementRepository(*m_api).fetchAnnouncements()))
                 titles << announcement->title();
         });
         QCOMPARE(outcome == QLatin1String("success") ? titles.join(QLatin1Char('|')) : outcome, expected);

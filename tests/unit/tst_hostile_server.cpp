@@ -48,7 +48,7 @@ QString outcomeOf(ApiClient &client, Call call)
             (void)await(EmployeeRepository(client).markAttendance());
             break;
         case Call::Announcements:
-            (void)await(AnnouncementRepository(client).fetch());
+            (void)await(AnnouncementRepository(client).fetchAnnouncements());
             break;
         }
         return QStringLiteral("success");

@@ -21,6 +21,14 @@ QDateTime day(int year, int month, int dayOfMonth)
     return QDateTime(QDate(year, month, dayOfMonth), QTime(0, 0), Qt::LocalTime);
 }
 
+// Applies for leave through the form, as the page does.
+void applyFor(LeaveController &leave)
+{
+    LeaveApplyForm form;
+    form.setReason(QStringLiteral("r"));
+    leave.apply(&form);
+}
+
 } // namespace
 
 class TestLeave : public test::BackendTest {
@@ -174,7 +182,7 @@ private slots:
         m_server->answer("GET", "/api/employee/leave-requests", {status, body.toStdString()});
         QStringList rows;
         const QString outcome = outcomeOf([&] {
-            for (const auto &request : await(LeaveRequestRepository(*m_api).getLeaveRequests()))
+            for (const auto &request : await(LeaveRequestRepository(*m_api).fetchLeaveRequests()))
                 rows << request->fromDate() + QLatin1Char(' ') + request->status();
         });
         QCOMPARE(outcome == QLatin1String("success") ? rows.join(QLatin1Char('|')) : outcome, expected);
@@ -184,7 +192,7 @@ private slots:
     {
         const LeaveRequestRepository repository(*m_api);
         const QString unregistered = QStringLiteral("Unregistered:Please register this device.");
-        QCOMPARE(outcomeOf([&] { (void)await(repository.getLeaveRequests()); }), unregistered);
+        QCOMPARE(outcomeOf([&] { (void)await(repository.fetchLeaveRequests()); }), unregistered);
         QCOMPARE(outcomeOf([&] {
                      (void)await(
                          repository.applyLeave(day(2024, 3, 7), day(2024, 3, 7), false, false, QString()));
@@ -209,7 +217,7 @@ private slots:
         // A failing load is not the form's failure.
         QCOMPARE(applicationFailures.count(), 0);
 
-        leave.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
+        applyFor(leave);
         QTRY_COMPARE(spy.count(), 4);
         QCOMPARE(test::statusNames(spy), (QStringList{"Loading", "Error", "Applying", "Applied"}));
         QCOMPARE(applied.count(), 1);
@@ -275,7 +283,7 @@ private slots:
         LeaveController leave{LeaveRequestRepository(*m_api)};
         QSignalSpy spy(&leave, &LeaveController::statusChanged);
         QSignalSpy applicationFailures(&leave, &LeaveController::applicationFailed);
-        leave.applyLeave(day(2024, 3, 7), day(2024, 3, 8), false, false, QStringLiteral("r"));
+        applyFor(leave);
         QTRY_COMPARE(spy.count(), 2);
         QCOMPARE(test::statusNames(spy), (QStringList{"Applying", "Error"}));
         QCOMPARE(leave.errorMessage(), message);

@@ -1,11 +1,15 @@
 #include "announcements/announcements_controller.h"
+#include "core/log_handler.h"
+#include "core/log_line.h"
 #include "leave/leave_controller.h"
 #include "session/session_controller.h"
 
 #include "support/backend_test.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -17,9 +21,10 @@ constexpr char address[] = "221B Hidden Lane";
 
 QStringList g_lines;
 
+// Each message as the Windows Event Log gets it, which is also the log file's line after its time and level.
 void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
-    g_lines << QString::fromLatin1(context.category ? context.category : "") + u' ' + message;
+    g_lines << logLine::text(context.category, message);
 }
 
 std::string loginAnswer()
@@ -32,8 +37,9 @@ std::string loginAnswer()
 
 } // namespace
 
-/// A whole visit with every log category on, answered and refused: the log names requests and
-/// failures, never the token, the PIN, a request body or the employee's record.
+/// A whole visit with every log category on, answered and refused: the log, the log file and the
+/// Event Log's texts alike, names requests and failures, never the token, the PIN, a request body or
+/// the employee's record.
 class TestLogSecrets : public test::BackendTest {
     Q_OBJECT
 
@@ -59,15 +65,20 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("pellum.*=true"));
         g_lines.clear();
         const QtMessageHandler previous = qInstallMessageHandler(capture);
+        const QTemporaryDir folder;
+        const QString logFile = folder.filePath(QStringLiteral("pellum.log"));
         {
+            // The log handler passes every message on to the capture.
+            const LogHandler handler = installLogHandler({.file = logFile});
             SessionController session{*m_api};
             QSignalSpy sessionStates(&session, &SessionController::statusChanged);
             session.login(QStringLiteral("E-1023"), QString::fromLatin1(pin));
             QTRY_VERIFY(session.isLoggedIn());
             LeaveController leave{LeaveRequestRepository(*m_api)};
             QSignalSpy leaveStates(&leave, &LeaveController::statusChanged);
-            const QDateTime day(QDate(2026, 12, 18), QTime(0, 0));
-            leave.applyLeave(day, day, false, false, QString::fromLatin1(remark));
+            LeaveApplyForm form;
+            form.setReason(QString::fromLatin1(remark));
+            leave.apply(&form);
             leave.loadLeaveRequests();
             AnnouncementsController announcements{AnnouncementRepository(*m_api)};
             QSignalSpy announcementStates(&announcements, &AnnouncementsController::statusChanged);
@@ -79,10 +90,13 @@ private slots:
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
 
-        const QString log = g_lines.join(u'\n');
-        QVERIFY2(log.contains(QStringLiteral("POST /api/login 200")), qPrintable(log));
-        for (const char *secret : {token, pin, remark, address, "Bearer", "emp_code"})
-            QVERIFY2(!log.contains(QString::fromLatin1(secret)), secret);
+        QFile file(logFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QString &log : {g_lines.join(u'\n'), QString::fromUtf8(file.readAll())}) {
+            QVERIFY2(log.contains(QStringLiteral("pellum.net POST /api/login 200")), qPrintable(log));
+            for (const char *secret : {token, pin, remark, address, "Bearer", "emp_code"})
+                QVERIFY2(!log.contains(QString::fromLatin1(secret)), secret);
+        }
     }
 };
 

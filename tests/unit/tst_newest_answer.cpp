@@ -3,6 +3,8 @@
 #include "leave/leave_controller.h"
 #include "leave/leave_request_repository.h"
 
+#include "support/answers.h"
+#include "support/api_paths.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
 
@@ -50,29 +52,22 @@ Subject subjectFor(const QString &name, ApiClient &api)
                         QAbstractItemModel *rows = c->announcements();
                         return rows->data(rows->index(0, 0), AnnouncementModel::TitleRole).toString();
                     },
-                    "/api/announcements",
-                    [](const std::string &title) {
-                        return R"({"announcements": [{"title": ")" + title +
-                               R"(", "description": "d", "updated_at": "2024-03-05T10:20:30Z"}]})";
-                    }},
+                    test::apiPath::announcements,
+                    [](const std::string &title) { return test::announcementsAnswer(title); }},
             c);
     }
     auto controller = std::make_unique<LeaveController>(LeaveRequestRepository(api));
     LeaveController *c = controller.get();
-    return watched(
-        Subject{std::move(controller), [c] { c->loadLeaveRequests(); },
-                [c] {
-                    if (c->status() == LeaveController::Status::Error)
-                        return c->errorMessage();
-                    QAbstractItemModel *rows = c->requests();
-                    return rows->data(rows->index(0, 0), LeaveRequestModel::RemarkRole).toString();
-                },
-                "/api/employee/leave-requests",
-                [](const std::string &remark) {
-                    return R"({"leave_requests": {"data": [{"from_date": "2024-03-06", "remark": ")" +
-                           remark + R"(", "status": "pending"}]}})";
-                }},
-        c);
+    return watched(Subject{std::move(controller), [c] { c->loadLeaveRequests(); },
+                           [c] {
+                               if (c->status() == LeaveController::Status::Error)
+                                   return c->errorMessage();
+                               QAbstractItemModel *rows = c->requests();
+                               return rows->data(rows->index(0, 0), LeaveRequestModel::RemarkRole).toString();
+                           },
+                           test::apiPath::leaveRequests,
+                           [](const std::string &remark) { return test::leaveRequestsAnswer(remark); }},
+                   c);
 }
 
 } // namespace

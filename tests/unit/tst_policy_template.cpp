@@ -1,6 +1,8 @@
 #include "settings/option_table.h"
 #include "settings/site_settings.h"
 
+#include "support/option_text.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -183,18 +185,7 @@ QStringList sortedKeys(const QHash<QString, QStringList> &hash)
     return sorted(QStringList(hash.keyBegin(), hash.keyEnd()));
 }
 
-QString textOf(const QString &value)
-{
-    return value;
-}
-QString textOf(std::chrono::seconds value)
-{
-    return QString::number(value.count());
-}
-QString textOf(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
+using test::textOf;
 
 const QStringList languages{QStringLiteral("en-US"), QStringLiteral("de-DE")};
 

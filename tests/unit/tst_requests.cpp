@@ -5,6 +5,7 @@
 #include "session/employee_repository.h"
 #include "store/storage_repository.h"
 
+#include "support/api_paths.h"
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/failure_kind.h"
@@ -82,8 +83,8 @@ private slots:
         QTest::addColumn<int>("function");
         QTest::addColumn<QString>("expected");
         const QString unregistered = QStringLiteral("Unregistered:Please register this device.");
-        QTest::newRow("checkRegistration") << 0 << "Unregistered:This device is not registered.";
-        QTest::newRow("getDeviceLogoUrl") << 1 << "Unregistered:This device is not registered.";
+        QTest::newRow("fetchRegistration") << 0 << "Unregistered:This device is not registered.";
+        QTest::newRow("fetchLogoUrl") << 1 << "Unregistered:This device is not registered.";
         QTest::newRow("login") << 2 << unregistered;
         // The session still ends on the terminal; then the failure is told.
         QTest::newRow("logout") << 3 << unregistered;
@@ -97,10 +98,10 @@ private slots:
         const QString outcome = outcomeOf([&] {
             switch (function) {
             case 0:
-                (void)await(DeviceRepository(*m_api).checkRegistration());
+                (void)await(DeviceRepository(*m_api).fetchRegistration());
                 break;
             case 1:
-                (void)await(DeviceRepository(*m_api).getDeviceLogoUrl());
+                (void)await(DeviceRepository(*m_api).fetchLogoUrl());
                 break;
             case 2:
                 (void)await(AuthRepository(*m_api).login(QStringLiteral("E1"), QStringLiteral("1")));
@@ -122,7 +123,7 @@ private slots:
     void loginSendsCredentialsAndStoresTheSession()
     {
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
-        answer("POST", "/api/login", 200, loginAnswer);
+        answer("POST", test::apiPath::login, 200, loginAnswer);
         const Employee employee =
             await(AuthRepository(*m_api).login(QStringLiteral(" E-1023 "), QStringLiteral("0042")));
 
@@ -131,7 +132,7 @@ private slots:
         const auto requests = m_server->requests();
         QCOMPARE(requests.size(), size_t(1));
         const auto &request = requests.front();
-        QCOMPARE(request.path, "/api/login");
+        QCOMPARE(request.path, test::apiPath::login);
         QCOMPARE(request.body, R"({"emp_code":" E-1023 ","pin":"0042"})");
         QCOMPARE(request.header("Content-Type"), "application/json; charset=utf-8");
         QCOMPARE(request.header("X-Device-Code"), deviceCode);
@@ -177,7 +178,7 @@ private slots:
         QFETCH(bool, tokenStored);
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         store(StorageKeys::employee, QStringLiteral("previous"));
-        answer("POST", "/api/login", status, body.toStdString());
+        answer("POST", test::apiPath::login, status, body.toStdString());
         const QString outcome = outcomeOf(
             [&] { (void)await(AuthRepository(*m_api).login(QStringLiteral("E1"), QStringLiteral("1"))); });
         QCOMPARE(outcome, expected);
@@ -199,7 +200,7 @@ private slots:
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
         store(StorageKeys::token, QStringLiteral("tok-9"));
         store(StorageKeys::employee, QStringLiteral("kept"));
-        answer("POST", "/logout", status, body.toStdString(), "text/html");
+        answer("POST", test::apiPath::logout, status, body.toStdString(), "text/html");
         await(AuthRepository(*m_api).logout());
 
         const auto request = m_server->requests().at(0);
@@ -248,14 +249,14 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
-        answer("POST", "/api/employee/mark-attendance", status, body.toStdString());
+        answer("POST", test::apiPath::markAttendance, status, body.toStdString());
         QCOMPARE(outcomeOf([&] { (void)await(EmployeeRepository(*m_api).markAttendance()); }), expected);
         // Without a stored token the header still goes out with nothing after the word (the
         // server's parser drops the trailing blank).
         QCOMPARE(m_server->requests().at(0).header("Authorization"), "Bearer");
     }
 
-    void checkRegistrationAnswers_data()
+    void fetchRegistrationAnswers_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
@@ -275,16 +276,16 @@ private slots:
             << 500 << QByteArray("<html>")
             << "Unusable:The server sent an answer that could not be read (status 500).";
     }
-    void checkRegistrationAnswers()
+    void fetchRegistrationAnswers()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
-        answer("GET", "/api/device-info", status, body.toStdString());
+        answer("GET", test::apiPath::deviceInfo, status, body.toStdString());
         std::optional<QString> message;
         const QString outcome =
-            outcomeOf([&] { message = await(DeviceRepository(*m_api).checkRegistration()); });
+            outcomeOf([&] { message = await(DeviceRepository(*m_api).fetchRegistration()); });
         QCOMPARE(outcome == QLatin1String("success") ? message.value_or(QStringLiteral("<absent>")) : outcome,
                  expected);
         const auto request = m_server->requests().at(0);
@@ -312,9 +313,9 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
-        answer("GET", "/api/device-logo", status, body.toStdString());
+        answer("GET", test::apiPath::deviceLogo, status, body.toStdString());
         QString url;
-        const QString outcome = outcomeOf([&] { url = await(DeviceRepository(*m_api).getDeviceLogoUrl()); });
+        const QString outcome = outcomeOf([&] { url = await(DeviceRepository(*m_api).fetchLogoUrl()); });
         QCOMPARE(outcome == QLatin1String("success") ? url : outcome, expected);
     }
 
@@ -339,8 +340,8 @@ private slots:
         QFETCH(QByteArray, contentType);
         QFETCH(QString, expected);
         store(StorageKeys::deviceCode, QString::fromLatin1(deviceCode));
-        answer("GET", "/api/device-info", 200, body.toStdString(), contentType.toStdString());
-        QCOMPARE(await(DeviceRepository(*m_api).checkRegistration()), expected);
+        answer("GET", test::apiPath::deviceInfo, 200, body.toStdString(), contentType.toStdString());
+        QCOMPARE(await(DeviceRepository(*m_api).fetchRegistration()), expected);
     }
 
     void deviceCodeIsCreatedOnceAndKept()
@@ -357,10 +358,10 @@ private slots:
     void emptyDeviceCodeIsSentUntilReplaced()
     {
         store(StorageKeys::deviceCode, QString());
-        answer("GET", "/api/device-info", 200, R"({"message":"ok"})");
+        answer("GET", test::apiPath::deviceInfo, 200, R"({"message":"ok"})");
         const DeviceRepository device(*m_api);
         // Sent, not refused as missing (the server's parser drops the empty header's line).
-        QCOMPARE(await(device.checkRegistration()), QStringLiteral("ok"));
+        QCOMPARE(await(device.fetchRegistration()), QStringLiteral("ok"));
         const QString created = await(device.initUlid());
         QCOMPARE(created.size(), 26);
         QCOMPARE(stored(StorageKeys::deviceCode), created);

@@ -20,26 +20,21 @@ class TestRoutes : public QObject {
     Q_OBJECT
 
     bool m_loggedIn = false;
-    int m_logouts = 0;
 
     [[nodiscard]] std::unique_ptr<Router> started()
     {
-        auto router = std::make_unique<Router>([this] { return m_loggedIn; }, [this] { ++m_logouts; });
+        auto router = std::make_unique<Router>([this] { return m_loggedIn; });
         router->start();
         return router;
     }
 
 private slots:
-    void init()
-    {
-        m_loggedIn = false;
-        m_logouts = 0;
-    }
+    void init() { m_loggedIn = false; }
 
     void startsAtTheLoginScreen()
     {
         const auto router = started();
-        QCOMPARE(routesOf(*router), Routes{Router::Home});
+        QCOMPARE(routesOf(*router), Routes{Router::Route::Home});
         QCOMPARE(router->location(), QStringLiteral("/"));
     }
 
@@ -49,23 +44,27 @@ private slots:
         QTest::addColumn<Router::Route>("route");
         QTest::addColumn<Routes>("pages");
         QTest::addColumn<QString>("location");
-        const Routes home{Router::Home};
-        QTest::newRow("out: dashboard") << false << Router::Dashboard << home << "/";
-        QTest::newRow("out: leave-requests") << false << Router::LeaveRequests << home << "/";
-        QTest::newRow("out: apply-leave") << false << Router::ApplyLeave << home << "/";
-        QTest::newRow("out: announcements") << false << Router::Announcements << home << "/";
-        QTest::newRow("out: logout") << false << Router::Logout << home << "/";
+        const Routes home{Router::Route::Home};
+        QTest::newRow("out: dashboard") << false << Router::Route::Dashboard << home << "/";
+        QTest::newRow("out: leave-requests") << false << Router::Route::LeaveRequests << home << "/";
+        QTest::newRow("out: apply-leave") << false << Router::Route::ApplyLeave << home << "/";
+        QTest::newRow("out: announcements") << false << Router::Route::Announcements << home << "/";
+        QTest::newRow("out: logout") << false << Router::Route::Logout << home << "/";
         QTest::newRow("out: device-info")
-            << false << Router::DeviceInfo << Routes{Router::Home, Router::DeviceInfo} << "/device-info";
-        QTest::newRow("in: home") << true << Router::Home << Routes{Router::Home, Router::Dashboard}
-                                  << "/dashboard";
+            << false << Router::Route::DeviceInfo << Routes{Router::Route::Home, Router::Route::DeviceInfo}
+            << "/device-info";
+        QTest::newRow("in: home") << true << Router::Route::Home
+                                  << Routes{Router::Route::Home, Router::Route::Dashboard} << "/dashboard";
         QTest::newRow("in: device-info")
-            << true << Router::DeviceInfo << Routes{Router::Home, Router::Dashboard} << "/dashboard";
+            << true << Router::Route::DeviceInfo << Routes{Router::Route::Home, Router::Route::Dashboard}
+            << "/dashboard";
         QTest::newRow("in: apply-leave")
-            << true << Router::ApplyLeave << Routes{Router::Home, Router::LeaveRequests, Router::ApplyLeave}
+            << true << Router::Route::ApplyLeave
+            << Routes{Router::Route::Home, Router::Route::LeaveRequests, Router::Route::ApplyLeave}
             << "/leave-requests/apply-leave";
-        QTest::newRow("in: the error page") << true << Router::Error << Routes{Router::Error} << "/error";
-        QTest::newRow("out: the error page") << false << Router::Error << home << "/";
+        QTest::newRow("in: the error page")
+            << true << Router::Route::Error << Routes{Router::Route::Error} << "/error";
+        QTest::newRow("out: the error page") << false << Router::Route::Error << home << "/";
     }
     void goBuildsTheChainBehindTheGuard()
     {
@@ -84,8 +83,8 @@ private slots:
     {
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<Routes>("pages");
-        QTest::newRow("logged in") << true << Routes{Router::Error};
-        QTest::newRow("not logged in") << false << Routes{Router::Home};
+        QTest::newRow("logged in") << true << Routes{Router::Route::Error};
+        QTest::newRow("not logged in") << false << Routes{Router::Route::Home};
     }
     void unknownLocationsAreGuardedThenShowTheErrorPage()
     {
@@ -100,30 +99,31 @@ private slots:
     void pushPutsTheGuardedPageOnTop()
     {
         const auto router = started();
-        router->push(Router::DeviceInfo);
-        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::DeviceInfo}));
+        router->push(Router::Route::DeviceInfo);
+        QCOMPARE(routesOf(*router), (Routes{Router::Route::Home, Router::Route::DeviceInfo}));
         router->pop();
-        QCOMPARE(routesOf(*router), Routes{Router::Home});
+        QCOMPARE(routesOf(*router), Routes{Router::Route::Home});
 
         m_loggedIn = true;
-        router->go(Router::Dashboard);
-        router->push(Router::DeviceInfo);
-        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::Dashboard, Router::Dashboard}));
+        router->go(Router::Route::Dashboard);
+        router->push(Router::Route::DeviceInfo);
+        QCOMPARE(routesOf(*router),
+                 (Routes{Router::Route::Home, Router::Route::Dashboard, Router::Route::Dashboard}));
     }
 
     void popRunsNoGuard()
     {
         const auto router = started();
         m_loggedIn = true;
-        router->go(Router::ApplyLeave);
-        router->go(Router::LeaveRequests);
-        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::LeaveRequests}));
+        router->go(Router::Route::ApplyLeave);
+        router->go(Router::Route::LeaveRequests);
+        QCOMPARE(routesOf(*router), (Routes{Router::Route::Home, Router::Route::LeaveRequests}));
         router->pop();
         // Still logged in, yet the login screen shows: only navigation runs the guard.
-        QCOMPARE(routesOf(*router), Routes{Router::Home});
+        QCOMPARE(routesOf(*router), Routes{Router::Route::Home});
         QCOMPARE(router->location(), QStringLiteral("/"));
         router->pop();
-        QCOMPARE(routesOf(*router), Routes{Router::Home});
+        QCOMPARE(routesOf(*router), Routes{Router::Route::Home});
     }
 
     void popNeverUncoversAnEmployeePageWithoutASession_data()
@@ -132,10 +132,11 @@ private slots:
         QTest::addColumn<Routes>("afterPop");
         // The device-info page asked for from an employee page is a dashboard above it (the guard).
         QTest::newRow("a dashboard above the requests")
-            << Routes{Router::LeaveRequests, Router::DeviceInfo} << Routes{Router::Home};
+            << Routes{Router::Route::LeaveRequests, Router::Route::DeviceInfo} << Routes{Router::Route::Home};
         QTest::newRow("the form above the requests")
-            << Routes{Router::LeaveRequests, Router::ApplyLeave} << Routes{Router::Home};
-        QTest::newRow("the login page itself") << Routes{Router::Dashboard} << Routes{Router::Home};
+            << Routes{Router::Route::LeaveRequests, Router::Route::ApplyLeave} << Routes{Router::Route::Home};
+        QTest::newRow("the login page itself")
+            << Routes{Router::Route::Dashboard} << Routes{Router::Route::Home};
     }
     void popNeverUncoversAnEmployeePageWithoutASession()
     {
@@ -157,23 +158,23 @@ private slots:
         const auto router = started();
         const int homeKey = router->pages().at(0).key;
         m_loggedIn = true;
-        router->go(Router::LeaveRequests);
+        router->go(Router::Route::LeaveRequests);
         const int requestsKey = router->pages().at(1).key;
-        router->go(Router::ApplyLeave);
+        router->go(Router::Route::ApplyLeave);
         QCOMPARE(router->pages().at(0).key, homeKey);
         QCOMPARE(router->pages().at(1).key, requestsKey);
-        router->go(Router::Announcements);
+        router->go(Router::Route::Announcements);
         QCOMPARE(router->pages().at(0).key, homeKey);
         QVERIFY(router->pages().at(1).key != requestsKey);
     }
 
-    void logoutRouteLogsOutWhenItsPageIsBuilt()
+    void everyRouteHasAScreenAndOnlyTheErrorRouteShowsTheErrorPage()
     {
-        const auto router = started();
-        m_loggedIn = true;
-        router->go(Router::Logout);
-        QCOMPARE(m_logouts, 1);
-        QCOMPARE(routesOf(*router), (Routes{Router::Home, Router::Logout}));
+        const QUrl errorPage = Router::screenFile(Router::Route::Error);
+        for (const Router::Place &place : Router::table())
+            QVERIFY2(Router::screenFile(place.route).isValid() &&
+                         Router::screenFile(place.route) != errorPage,
+                     qPrintable(place.location));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "session/session_controller.h"
 #include "store/storage_repository.h"
 
+#include "support/api_paths.h"
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
@@ -40,7 +41,7 @@ private slots:
     void loginLoadsTheEmployee()
     {
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("POST", test::apiPath::login, {200, loginAnswer});
         SessionController session{*m_api};
         QSignalSpy spy(&session, &SessionController::statusChanged);
         session.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
@@ -58,8 +59,8 @@ private slots:
     {
         Clock::setFixedTime(QDateTime(QDate(2024, 5, 17), QTime(12, 14)));
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
-        m_server->answer("POST", "/logout", {200, "{}"});
+        m_server->answer("POST", test::apiPath::login, {200, loginAnswer});
+        m_server->answer("POST", test::apiPath::logout, {200, "{}"});
         SessionController session{*m_api};
         const QSignalSpy changed(session.todayAttendance(), &TodayAttendance::textChanged);
         session.login(QStringLiteral("E-1023"), QStringLiteral("1234"));
@@ -105,7 +106,7 @@ private slots:
         QFETCH(QString, message);
         if (registered)
             storeDeviceCode();
-        m_server->answer("POST", "/api/login", {status, body.toStdString()});
+        m_server->answer("POST", test::apiPath::login, {status, body.toStdString()});
         const auto api =
             test::apiClientFor(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl());
         SessionController session{*api};
@@ -122,8 +123,8 @@ private slots:
     {
         storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
-        m_server->answer("POST", "/api/employee/mark-attendance", {200, R"({"message":"Checked in"})"});
-        m_server->answer("POST", "/logout", {500, "<html>"});
+        m_server->answer("POST", test::apiPath::markAttendance, {200, R"({"message":"Checked in"})"});
+        m_server->answer("POST", test::apiPath::logout, {500, "<html>"});
         SessionController session{*m_api};
         QSignalSpy spy(&session, &SessionController::statusChanged);
         session.markAttendance();
@@ -137,7 +138,7 @@ private slots:
     {
         storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
-        m_server->answer("POST", "/api/employee/mark-attendance", {404, "not json"});
+        m_server->answer("POST", test::apiPath::markAttendance, {404, "not json"});
         SessionController session{*m_api};
         QSignalSpy spy(&session, &SessionController::statusChanged);
         session.markAttendance();
@@ -164,7 +165,7 @@ private slots:
         QFETCH(bool, tokenKept);
         storeDeviceCode();
         await(StorageRepository().setKey(QStringLiteral("token"), QStringLiteral("tok-1")));
-        m_server->answer("POST", "/logout", {200, "{}"});
+        m_server->answer("POST", test::apiPath::logout, {200, "{}"});
         const auto api =
             test::apiClientFor(reachable ? m_server->baseUrl() : test::FakeServer::refusingBaseUrl());
         SessionController session{*api};
@@ -178,7 +179,7 @@ private slots:
     void equalStatesAreNotEmittedTwice()
     {
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {401, R"({"message":"Wrong PIN"})"});
+        m_server->answer("POST", test::apiPath::login, {401, R"({"message":"Wrong PIN"})"});
         SessionController session{*m_api};
         QSignalSpy spy(&session, &SessionController::statusChanged);
         // The login page toasts each announced failure: one per error status.
@@ -207,7 +208,7 @@ private slots:
     void anAnswerAfterTheControllerIsGoneIsDropped()
     {
         storeDeviceCode();
-        m_server->answer("POST", "/api/login",
+        m_server->answer("POST", test::apiPath::login,
                          {200, loginAnswer, "application/json", std::chrono::milliseconds(200)});
         auto session = std::make_unique<SessionController>(*m_api);
         session->login(QStringLiteral("E1"), QStringLiteral("1"));
@@ -220,7 +221,7 @@ private slots:
     void overlappingLoginsEachLoadTheirRecord()
     {
         storeDeviceCode();
-        m_server->answer("POST", "/api/login", {200, loginAnswer});
+        m_server->answer("POST", test::apiPath::login, {200, loginAnswer});
         SessionController session{*m_api};
         QSignalSpy spy(&session, &SessionController::statusChanged);
         QSignalSpy records(&session, &SessionController::employeeChanged);

@@ -3,7 +3,12 @@
 #include "settings/site_settings.h"
 #include "settings/terminal_check.h"
 #include "settings/terminal_options.h"
+#include "support/fake_server.h"
+#include "support/on_thread.h"
+#include "support/option_text.h"
+#include "support/recording_proxy.h"
 #include "support/temp_store.h"
+#include "support/tls_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +16,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,17 +35,12 @@ const QString builtIn = QStringLiteral("http://127.0.0.1:8787");
 const QString testKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Tarnwick\\PellumSiteSettingsTest");
 #endif
 
-QString textOf(const QString &value)
+using test::textOf;
+
+// An absolute path on either system: from the root of the drive on Windows.
+QString absolutePath(const char *name)
 {
-    return value;
-}
-QString textOf(std::chrono::seconds value)
-{
-    return QString::number(value.count());
-}
-QString textOf(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    return QDir::rootPath() + QLatin1String(name);
 }
 
 // Each option in force by its name, as text, with where it came from.
@@ -50,7 +51,9 @@ QHash<QString, std::pair<QString, Source>> optionsInForce(const TerminalOptions 
             {QStringLiteral("idle-logout"), shown(options.idleLogout)},
             {QStringLiteral("kiosk"), shown(options.kiosk)},
             {QStringLiteral("virtual-keyboard"), shown(options.virtualKeyboard)},
-            {QStringLiteral("software-render"), shown(options.softwareRender)}};
+            {QStringLiteral("software-render"), shown(options.softwareRender)},
+            {QStringLiteral("proxy"), shown(options.proxy)},
+            {QStringLiteral("log-file"), shown(options.logFile)}};
 }
 
 // The command line's options as CommandLine::given() makes them: `option` set to `value`, if valid.
@@ -231,6 +234,74 @@ private slots:
         QVERIFY(!read.settings.server);
     }
 
+    // The proxy takes one of three forms, the log file an absolute path or nothing: each value as the
+    // setting holds it, in force as --check shows it, or refused with a reason that names it (without
+    // a password it holds).
+    void proxyAndLogFileTakeTheirForms_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("inForce");
+        QTest::addColumn<QString>("refusal"); ///< what follows "The setting … is refused: "
+        const QString notAProxy =
+            QStringLiteral("\"%1\" is not a proxy; it takes system (the system's proxy settings), none (no "
+                           "proxy) or http://host:port (an HTTP proxy, with no user, password or path).");
+        const auto proxy = [](const char *name, const QString &stored, const QString &inForce) {
+            QTest::newRow(name) << "proxy" << stored << inForce << QString();
+        };
+        const auto refusedProxy = [&notAProxy](const char *name, const QString &stored,
+                                               const QString &shown) {
+            QTest::newRow(name) << "proxy" << stored << QString() << notAProxy.arg(shown);
+        };
+        proxy("proxy: system", "system", "system");
+        proxy("proxy: none, in capitals", "NONE", "none");
+        proxy("proxy: an HTTP proxy by name", "http://Proxy.Example.com:3128",
+              "http://proxy.example.com:3128");
+        proxy("proxy: an HTTP proxy by IPv4 address", "http://10.0.0.1:8080", "http://10.0.0.1:8080");
+        proxy("proxy: an HTTP proxy by IPv6 address", "http://[fd00::1]:3128", "http://[fd00::1]:3128");
+        refusedProxy("proxy: https", "https://proxy.example.com:3128", "https://proxy.example.com:3128");
+        refusedProxy("proxy: with a user and password", "http://kiosk:secret@proxy.example.com:3128",
+                     "http://...@proxy.example.com:3128");
+        refusedProxy("proxy: with a path", "http://proxy.example.com:3128/",
+                     "http://proxy.example.com:3128/");
+        refusedProxy("proxy: without a port", "http://proxy.example.com", "http://proxy.example.com");
+        refusedProxy("proxy: port 0", "http://proxy.example.com:0", "http://proxy.example.com:0");
+        refusedProxy("proxy: port past 65535", "http://proxy.example.com:65536",
+                     "http://proxy.example.com:65536");
+        refusedProxy("proxy: not an IPv6 address", "http://[fd00::g]:3128", "http://[fd00::g]:3128");
+        refusedProxy("proxy: SOCKS", "socks5://proxy.example.com:1080", "socks5://proxy.example.com:1080");
+        refusedProxy("proxy: empty", "", "");
+        const QString path = absolutePath("logs/pellum.log");
+        QTest::newRow("log file: an absolute path") << "log-file" << path << path << QString();
+        QTest::newRow("log file: empty, the default")
+            << "log-file" << QString("") << QString("") << QString();
+        QTest::newRow("log file: a relative path")
+            << "log-file" << QString("logs/pellum.log") << QString()
+            << QStringLiteral(
+                   "\"logs/pellum.log\" is not an absolute path; it takes the log file's absolute path, "
+                   "or nothing for the default file.");
+    }
+    void proxyAndLogFileTakeTheirForms()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, stored);
+        QFETCH(QString, inForce);
+        QFETCH(QString, refusal);
+        const QString location = settingOf({{option, stored}});
+
+        const SiteSettingsRead read = siteSettings::read(location);
+
+        if (!refusal.isEmpty()) {
+            QCOMPARE(read.problem,
+                     QStringLiteral("The setting %1 in %2 is refused: %3").arg(option, location, refusal));
+            return;
+        }
+        QCOMPARE(read.problem, QString());
+        const auto held = optionsInForce(TerminalOptions::resolve({.site = read.settings}, builtIn));
+        QCOMPARE(held.value(option).first, inForce);
+        QCOMPARE(held.value(option).second, Source::SystemSetting);
+    }
+
     // Each option from the first source that holds it: the group policy (its numbers and on/off values
     // DWORDs in the registry, as Group Policy writes them), the command line, the site setting, else
     // the built-in value; every other option stays built in.
@@ -290,6 +361,25 @@ private slots:
             << "software-render" << none << none << QVariant("true") << "true" << Source::SystemSetting;
         QTest::newRow("software renderer: built in")
             << "software-render" << none << none << none << "false" << Source::BuiltIn;
+        const QString proxy = QStringLiteral("http://proxy.example.com:3128");
+        QTest::newRow("proxy: group policy first") << "proxy" << QVariant("none") << QVariant(proxy)
+                                                   << QVariant("system") << "none" << Source::GroupPolicy;
+        QTest::newRow("proxy: command line over setting")
+            << "proxy" << none << QVariant(proxy) << QVariant("none") << proxy << Source::CommandLine;
+        QTest::newRow("proxy: setting over built-in")
+            << "proxy" << none << none << QVariant(proxy) << proxy << Source::SystemSetting;
+        QTest::newRow("proxy: built in") << "proxy" << none << none << none << "system" << Source::BuiltIn;
+        const QString policyLog = absolutePath("policy/pellum.log");
+        const QString givenLog = absolutePath("given/pellum.log");
+        const QString siteLog = absolutePath("site/pellum.log");
+        QTest::newRow("log file: group policy first")
+            << "log-file" << QVariant(policyLog) << QVariant(givenLog) << QVariant(siteLog) << policyLog
+            << Source::GroupPolicy;
+        QTest::newRow("log file: the command line's empty path, the default, over setting")
+            << "log-file" << none << QVariant(QString("")) << QVariant(siteLog) << "" << Source::CommandLine;
+        QTest::newRow("log file: setting over built-in")
+            << "log-file" << none << none << QVariant(siteLog) << siteLog << Source::SystemSetting;
+        QTest::newRow("log file: built in") << "log-file" << none << none << none << "" << Source::BuiltIn;
     }
     void policyOverCommandLineOverSettingOverBuiltIn()
     {
@@ -367,16 +457,19 @@ private slots:
         const TerminalOptions options = TerminalOptions::resolve(
             {.policy = {.server = QStringLiteral("http://127.0.0.1:1"), .softwareRender = false},
              .commandLine = {.idleLogout = 45s, .softwareRender = true},
-             .site = {.kiosk = true}},
+             .site = {.kiosk = true, .logFile = absolutePath("site/pellum.log")}},
             builtIn);
 
         const Check given = check(options, {});
-        QCOMPARE(given.lines.mid(0, 5), QStringList({
+        QCOMPARE(given.lines.mid(0, 7), QStringList({
                                             "ok    server address: http://127.0.0.1:1 (from group policy)",
                                             "ok    idle logout: 45 s (from the command line)",
                                             "ok    kiosk mode: on (from the site setting)",
                                             "ok    on-screen keyboard: off (built in)",
                                             "ok    software renderer: off (from group policy)",
+                                            "ok    proxy: system (built in)",
+                                            QStringLiteral("ok    log file: %1 (from the site setting)")
+                                                .arg(absolutePath("site/pellum.log")),
                                         }));
 
         const QString problem = QStringLiteral("The setting kiosk in the group policy is refused.");
@@ -386,6 +479,96 @@ private slots:
                  QStringLiteral("FAIL  setting: %1 Correct it, or remove it to use the built-in value.")
                      .arg(problem));
         QCOMPARE(refused.lines.last(), QStringLiteral("FAIL  server: not checked"));
+    }
+
+    // pellum --check reaches the server the way the proxy setting names, as the terminal's requests do;
+    // under the system configuration it shows what the system gave for the server (here the
+    // environment's http_proxy, on Linux) and how long it took.
+    void checkTakesTheWayTheProxySettingNames_data()
+    {
+        QTest::addColumn<QString>("setting"); ///< "{proxy}" stands for the test proxy's address
+        QTest::addColumn<bool>("serverByName");
+        QTest::addColumn<bool>("throughProxy");
+        QTest::addColumn<QString>(
+            "systemLine"); ///< a pattern; "{server}" and "{proxy}" stand for their ports
+        QTest::newRow("an HTTP proxy") << "{proxy}" << false << true << "";
+        QTest::newRow("none") << "none" << false << false << "";
+        QTest::newRow("system, to this machine")
+            << "system" << false << false
+            << R"(^ok    system proxy: DIRECT for http://127\.0\.0\.1:{server} \(a server on this machine is reached directly\)$)";
+#ifndef Q_OS_WIN
+        QTest::newRow("system, to a server by name")
+            << "system" << true << true
+            << R"(^ok    system proxy: 127\.0\.0\.1:{proxy} for http://hr\.pellum\.test:{server} \(looked up in \d+ ms\)$)";
+#endif
+    }
+    void checkTakesTheWayTheProxySettingNames()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, serverByName);
+        QFETCH(bool, throughProxy);
+        QFETCH(QString, systemLine);
+        test::FakeServer server;
+        server.answer("GET", "/api/device-info", {200, R"({"message": "Front desk"})"});
+        test::RecordingProxy proxy;
+        test::setSystemProxy(proxy.address());
+        const QString address = serverByName ? test::byName(server.baseUrl()) : server.baseUrl();
+        const TerminalOptions options =
+            TerminalOptions::resolve({.commandLine = {.server = address,
+                                                      .proxy = ProxySetting::fromText(setting.replace(
+                                                          QStringLiteral("{proxy}"), proxy.address()))}},
+                                     builtIn);
+
+        const Check checked = check(options, {});
+        test::clearSystemProxy();
+
+        QVERIFY2(checked.passed, qPrintable(checked.lines.join(u'\n')));
+        QVERIFY(checked.lines.contains(QStringLiteral("ok    server: %1 answers").arg(address)));
+        const QStringList systemLines = checked.lines.filter(QStringLiteral("system proxy:"));
+        if (systemLine.isEmpty()) {
+            QCOMPARE(systemLines, QStringList());
+        } else {
+            QCOMPARE(systemLines.size(), 1);
+            const QRegularExpression pattern(
+                systemLine.replace(QStringLiteral("{server}"), QString::number(QUrl(server.baseUrl()).port()))
+                    .replace(QStringLiteral("{proxy}"), QString::number(QUrl(proxy.address()).port())));
+            QVERIFY2(pattern.match(systemLines.first()).hasMatch(), qPrintable(systemLines.first()));
+        }
+        QCOMPARE(proxy.passed(), throughProxy
+                                     ? QStringList{QStringLiteral("GET %1/api/device-info").arg(address)}
+                                     : QStringList());
+    }
+
+    // --check's own TLS handshake, which names why a certificate is refused, takes the way the requests
+    // take: through the proxy's tunnel. Every handshake the server saw, the request's and the check's,
+    // came through the proxy.
+    void checkProbesTheCertificateThroughTheProxy()
+    {
+        if (!test::TlsServer::canMakeCertificates())
+            QSKIP("The openssl command, which makes the test server's certificate, is not on this machine.");
+        // The handshake blocks this thread: the servers answer from threads of their own.
+        test::OnThread<test::TlsServer> server(m_folder.path());
+        test::OnThread<test::RecordingProxy> proxy;
+        const QString address = server.call([](const test::TlsServer &tls) { return tls.baseUrl(); });
+        const TerminalOptions options = TerminalOptions::resolve(
+            {.commandLine = {.server = address,
+                             .proxy = ProxySetting::fromText(proxy.call(
+                                 [](const test::RecordingProxy &through) { return through.address(); }))}},
+            builtIn);
+
+        const Check checked = check(options, {});
+
+        const QStringList refused = checked.lines.filter(
+            QStringLiteral("FAIL  server: The certificate of 127.0.0.1 is not trusted: "));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().contains(QStringLiteral("self-signed")), qPrintable(refused.first()));
+        const QStringList passed =
+            proxy.call([](const test::RecordingProxy &through) { return through.passed(); });
+        QVERIFY2(passed.size() >= 2, qPrintable(passed.join(u' ')));
+        QCOMPARE(QSet<QString>(passed.cbegin(), passed.cend()),
+                 QSet<QString>{QStringLiteral("CONNECT 127.0.0.1:%1").arg(QUrl(address).port())});
+        QCOMPARE(server.call([](const test::TlsServer &tls) { return tls.handshakes(); }),
+                 int(passed.size()));
     }
 
     // A refused setting is shown in a window of its own, naming the file, instead of the terminal.

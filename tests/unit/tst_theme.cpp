@@ -1,4 +1,4 @@
-#include "qml_module.h"
+#include "app/qml_module.h"
 #include "theme/application_fonts.h"
 #include "theme/theme.h"
 #include "theme/theme_singleton.h"

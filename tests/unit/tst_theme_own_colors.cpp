@@ -1,4 +1,4 @@
-#include "qml_module.h"
+#include "app/qml_module.h"
 
 #include <QColor>
 #include <QQmlComponent>

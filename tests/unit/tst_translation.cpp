@@ -1,9 +1,9 @@
+#include "app/translation.h"
 #include "components/calendar_month_model.h"
 #include "core/failure.h"
 #include "core/iso_date.h"
 #include "session/login_form.h"
 #include "session/today_attendance.h"
-#include "translation.h"
 
 #include "support/app_window.h"
 #include "support/failure_kind.h"

@@ -33,6 +33,8 @@ UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SITE_SETTING = r"HKLM\Software\Tarnwick\Pellum"
 POLICY = r"HKLM\Software\Policies\Tarnwick\Pellum"
 CLIENT = r"C:\Program Files\Pellum\pellum.exe"
+LOGS = DRIVE_C / "ProgramData" / "Tarnwick" / "Pellum" / "logs"
+EVENT_SOURCE = r"HKLM\SYSTEM\CurrentControlSet\Services\EventLog\Application\Pellum"
 DEVICE_CODE = re.compile(r"device code: ([0-9a-z]{26}), kept in the secure store")
 # The installer's own exit codes: success, and a fatal error (a launch condition refused a value).
 SUCCESS, FATAL_ERROR = 0, 1603
@@ -43,7 +45,8 @@ SUCCESS, FATAL_ERROR = 0, 1603
 # The log goes to standard error rather than the debugger; wine passes on no QT_ variable, but the
 # WINE-prefixed one.
 ENVIRONMENT = dict(os.environ, WINEPREFIX=str(PREFIX), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                   QSG_RHI_BACKEND="opengl", QSG_RENDER_LOOP="basic", WINEQT_FORCE_STDERR_LOGGING="1")
+                   QSG_RHI_BACKEND="opengl", QSG_RENDER_LOOP="basic", WINEQT_FORCE_STDERR_LOGGING="1",
+                   WINEQT_LOGGING_RULES="pellum.*.info=true")
 
 
 def wine(*arguments, timeout=120, check=True):
@@ -109,6 +112,10 @@ def check_terminal(server, *, expect_pass):
 
 def expect_nothing_installed(why):
     expect(not INSTALLED.exists(), f"{why}: Program Files\\Pellum is there")
+    left = [path.name for path in LOGS.parent.rglob("*") if path.is_file()] if LOGS.parent.exists() else []
+    expect(all(re.fullmatch(r"pellum(\.\d+)?\.log", name) for name in left),
+           f"{why}: ProgramData holds {left}, more than the client's logs")
+    expect(registry(EVENT_SOURCE) is None, f"{why}: the Event Log's source is registered")
     expect(not start_menu_entries(), f"{why}: Start-menu entries are there: {start_menu_entries()}")
     expect(not installed_entries(), f"{why}: Programs and Features lists {installed_entries()}")
     expect(registry(r"HKLM\Software\Tarnwick") is None, f"{why}: the key HKLM\\Software\\Tarnwick is there")
@@ -146,6 +153,10 @@ def install_older(server):
            "the kiosk entry does not start --kiosk")
     expect(len(installed_entries()) == 1, f"Programs and Features lists {installed_entries()}")
     expect(server in (registry(SITE_SETTING, "server") or ""), "SERVER= did not reach the site setting")
+    expect(LOGS.is_dir(), "the installer made no logs folder")
+    source = registry(EVENT_SOURCE) or ""
+    expect(re.search(r"EventMessageFile\s+REG_EXPAND_SZ\s+C:\\Program Files\\Pellum\\pellum.exe", source)
+           and re.search(r"TypesSupported\s+REG_DWORD\s+0x7", source), f"the Event Log's source is {source}")
 
 
 def upgrade(server, device_code):
@@ -193,8 +204,14 @@ def visit(screen):
         subprocess.run(["wineserver", "-k"], env=ENVIRONMENT, check=True, timeout=60)
         client.wait(timeout=30)
     requests = (ARTIFACTS / "server.log").read_text(encoding="utf-8")
+    logged = (LOGS / "pellum.log").read_text(encoding="utf-8")
+    shutil.copy(LOGS / "pellum.log", ARTIFACTS / "pellum.log")
     for request in ("/api/login", "/api/employee/mark-attendance", "/logout"):
         expect(request in requests, f"the server never saw {request}")
+        expect(re.search(rf"pellum\.net (GET|POST) \S*{request} ", logged), f"the log file has no line of {request}")
+    # The suites look for every secret; here, what a visit would most likely leak.
+    for secret in ("Amelia Hart", "Bearer", '"pin"'):
+        expect(secret not in logged, f"the log file holds {secret!r}")
 
 
 def supervision(screen):

@@ -43,15 +43,12 @@ std::pair<std::string, bool> admin_password(const Options &options)
     return {random_hex(12), true};
 }
 
-int bind(httplib::Server &server, int port)
+int bind(HttpServer &server, int port)
 {
-    if (port == 0)
-        port = server.bind_to_any_port("127.0.0.1");
-    else if (!server.bind_to_port("127.0.0.1", port))
-        port = -1;
-    if (port <= 0)
+    const int bound = server.bind_loopback(port);
+    if (bound <= 0)
         throw std::runtime_error("cannot listen on 127.0.0.1 (is the port in use?)");
-    return port;
+    return bound;
 }
 
 void print_banner(const Options &options, bool seeded, int port, const std::pair<std::string, bool> &password)

@@ -1,0 +1,135 @@
+#include "app/app.h"
+
+#include "app/qml_module.h"
+#include "app/startup/login_page_fonts.h"
+#include "components/accessible_button.h"
+#include "core/logging.h"
+#include "store/storage_repository.h"
+#include "theme/app_text_theme.h"
+#include "theme/application_fonts.h"
+
+#include <QJSEngine>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+App *App::s_instance = nullptr;
+
+App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windowMode, ProxySetting proxy)
+    : m_api(std::move(baseUrl), storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode),
+            std::move(proxy))
+    , m_session(m_api)
+    , m_leave(LeaveRequestRepository(m_api))
+    , m_announcements(AnnouncementRepository(m_api))
+    , m_router([this] { return m_session.isLoggedIn(); })
+    , m_idleLogout(idleLogout)
+    , m_idleCursor(windowMode == WindowMode::Kiosk ? std::make_unique<IdleCursor>() : nullptr)
+{
+    s_instance = this;
+    useQmlModule(m_engine);
+    // The window compiles on the engine's loader thread while this thread registers the fonts and
+    // wires the controllers.
+    const QUrl windowUrl(QStringLiteral("qrc:/Pellum/app/Main.qml"));
+    const QQmlComponent windowCompile(&m_engine, windowUrl, QQmlComponent::Asynchronous);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // A font that fails to load leaves its text in a fallback face; the application goes on.
+    for (const FontLoadFailure &failure : loadApplicationFonts())
+        qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
+    installAccessibleButtons();
+    // Paid here, while this thread would wait for the compile, rather than by the first screen; the
+    // application's font too, whose details Qt Quick's Text compares its own font's with on its
+    // first layout.
+    makeFontEngines(loginPageFonts() << QFont());
+    warmUpImageProviders(m_engine);
+    // The terminal is shared: the login screen never shows over a session that is still open. A pop
+    // can uncover it while the employee is logged in (a pop runs no guard), and the Logout route
+    // shows it too, so end that session.
+    connect(&m_router, &Router::pagesChanged, this, [this] {
+        const Router::Route shown = m_router.pages().constLast().route;
+        if ((shown == Router::Route::Home || shown == Router::Route::Logout) && m_session.isLoggedIn())
+            m_session.logout();
+    });
+    // What one employee asked for never reaches the next one: the leave and announcement
+    // controllers start clean, and drop late answers, whenever no session is open.
+    connect(&m_session, &SessionController::statusChanged, this, [this](SessionController::Status status) {
+        if (status == SessionController::Status::LoggedIn)
+            return;
+        m_leave.reset();
+        m_announcements.reset();
+    });
+    // An employee page left alone ends its session and gives way to the login page; the login page
+    // itself waits for ever.
+    connect(&m_router, &Router::pagesChanged, this,
+            [this] { m_idleLogout.setWatching(m_router.showsEmployeePage()); });
+    // Qt 6.4's scene graph renderer keeps a binding set for every texture it has drawn with, for as
+    // long as the window lives: each session's pages leave a few behind (their painted items' and
+    // the logo's textures), so a terminal left running for weeks would grow without end. When an
+    // employee's pages have closed, the renderer drops its caches; its next frames make again the
+    // few that the login page needs.
+    connect(&m_router, &Router::pagesChanged, this, [this, employeePageShown = false]() mutable {
+        const bool shown = m_router.showsEmployeePage();
+        if (employeePageShown && !shown)
+            releaseGraphicsCaches();
+        employeePageShown = shown;
+    });
+    connect(&m_idleLogout, &IdleLogout::expired, this, [this] {
+        qCInfo(lcSession) << "No input on an employee page: the session ends";
+        if (m_session.isLoggedIn())
+            m_session.logout();
+        m_router.go(Router::Route::Home);
+    });
+    m_router.start();
+    // Once the window has compiled, its first screen (the router starts at Home) compiles on the
+    // loader thread while this thread makes the window: the page stack then waits only for what is
+    // left of that compile. Compiled together, the two would finish together, and nothing could be
+    // made before.
+    const QQmlComponent compiledWindow(&m_engine, windowUrl);
+    const QQmlComponent firstScreen(&m_engine, Router::screenFile(Router::Route::Home),
+                                    QQmlComponent::Asynchronous);
+    m_engine.load(windowUrl);
+    for (QObject *root : m_engine.rootObjects()) {
+        root->installEventFilter(&m_idleLogout);
+        if (m_idleCursor) {
+            root->installEventFilter(m_idleCursor.get());
+            root->installEventFilter(&m_closeGuard);
+        }
+    }
+    connect(&m_sessionEnd, &SessionEnd::ending, &m_closeGuard, &CloseGuard::endSession);
+}
+
+App::~App()
+{
+    s_instance = nullptr;
+}
+
+void App::releaseGraphicsCaches()
+{
+    for (QObject *root : m_engine.rootObjects()) {
+        if (auto *window = qobject_cast<QQuickWindow *>(root))
+            window->releaseResources();
+    }
+}
+
+void App::bringToFront()
+{
+    for (QObject *root : m_engine.rootObjects()) {
+        auto *window = qobject_cast<QQuickWindow *>(root);
+        if (!window)
+            continue;
+        if (window->visibility() == QWindow::Minimized || !window->isVisible())
+            window->setVisibility(kiosk() ? QWindow::FullScreen : QWindow::Windowed);
+        window->raise();
+        window->requestActivate();
+    }
+}
+
+bool App::virtualKeyboard()
+{
+    return qEnvironmentVariable("QT_IM_MODULE") == QLatin1String("qtvirtualkeyboard");
+}
+
+App *App::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}

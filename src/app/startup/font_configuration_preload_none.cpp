@@ -1,0 +1,3 @@
+#include "app/startup/font_configuration_preload.h"
+
+FontConfigurationPreload::FontConfigurationPreload() = default;

@@ -1,0 +1,3 @@
+#include "app/startup/session_bus_preload.h"
+
+SessionBusPreload::SessionBusPreload() = default;

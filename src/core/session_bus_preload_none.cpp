@@ -1,3 +1,0 @@
-#include "core/session_bus_preload.h"
-
-SessionBusPreload::SessionBusPreload() = default;

@@ -1,0 +1,6 @@
+#include "core/system_log_file.h"
+
+SystemLogFile systemLogFile()
+{
+    return {};
+}

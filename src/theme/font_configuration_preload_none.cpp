@@ -1,3 +1,0 @@
-#include "theme/font_configuration_preload.h"
-
-FontConfigurationPreload::FontConfigurationPreload() = default;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "net/proxy_setting.h"
+
+#include <QString>
+
+#include <chrono>
+
+namespace test {
+
+/// An option's value as an administrator writes it in the setting, the policy or on the command line.
+inline QString textOf(const QString &value)
+{
+    return value;
+}
+inline QString textOf(std::chrono::seconds value)
+{
+    return QString::number(value.count());
+}
+inline QString textOf(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString textOf(const ProxySetting &value)
+{
+    return value.text();
+}
+
+} // namespace test
