@@ -15,7 +15,8 @@
 
 App *App::s_instance = nullptr;
 
-App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windowMode, ProxySetting proxy)
+App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windowMode, ProxySetting proxy,
+         std::chrono::milliseconds badgeKeyGap, const QRegularExpression &badgePattern)
     : m_api(std::move(baseUrl), storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode),
             std::move(proxy))
     , m_session(m_api)
@@ -24,6 +25,7 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     , m_router([this] { return m_session.isLoggedIn(); })
     , m_idleLogout(idleLogout)
     , m_idleCursor(windowMode == WindowMode::Kiosk ? std::make_unique<IdleCursor>() : nullptr)
+    , m_badgeInput(badgeKeyGap, badgePattern)
 {
     s_instance = this;
     useQmlModule(m_engine);
@@ -78,6 +80,15 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
             m_session.logout();
         m_router.go(Router::Route::Home);
     });
+    // The next person in line swipes their badge: the login page takes their code, whatever page
+    // showed; a session still open ends as Back ends it (the login page showing over it, above).
+    connect(&m_badgeInput, &BadgeInput::read, this, [this](const QString &code) {
+        if (m_router.pages().constLast().route != Router::Route::Home)
+            m_router.go(Router::Route::Home);
+        emit badgeRead(code);
+    });
+    connect(&m_badgeInput, &BadgeInput::unreadable, this,
+            [this] { m_toasts.error(tr("This badge cannot be read here.")); });
     m_router.start();
     // Once the window has compiled, its first screen (the router starts at Home) compiles on the
     // loader thread while this thread makes the window: the page stack then waits only for what is
@@ -89,6 +100,7 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     m_engine.load(windowUrl);
     for (QObject *root : m_engine.rootObjects()) {
         root->installEventFilter(&m_idleLogout);
+        root->installEventFilter(&m_badgeInput);
         if (m_idleCursor) {
             root->installEventFilter(m_idleCursor.get());
             root->installEventFilter(&m_closeGuard);

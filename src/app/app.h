@@ -2,6 +2,7 @@
 
 #include "announcements/announcements_controller.h"
 #include "components/toast_model.h"
+#include "kiosk/badge_input.h"
 #include "kiosk/close_guard.h"
 #include "kiosk/idle_cursor.h"
 #include "kiosk/session_end.h"
@@ -13,6 +14,7 @@
 
 #include <QObject>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,10 +45,13 @@ public:
 
     /// Shows the window; requests go to `baseUrl` (apiBaseUrl in the application) through `proxy`.
     /// Touches no store and no server itself. An employee page left without input for `idleLogout`
-    /// (zero: never) ends the session. Not default-constructible, so QML takes the instance from
-    /// create().
+    /// (zero: never) ends the session. A badge reader's keys come at most `badgeKeyGap` apart (zero:
+    /// none is recognised), and `badgePattern` picks the code out of a read (BadgeInput). Not
+    /// default-constructible, so QML takes the instance from create().
     explicit App(QString baseUrl, std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout,
-                 WindowMode windowMode = WindowMode::Windowed, ProxySetting proxy = {});
+                 WindowMode windowMode = WindowMode::Windowed, ProxySetting proxy = {},
+                 std::chrono::milliseconds badgeKeyGap = BadgeInput::defaultKeyGap,
+                 const QRegularExpression &badgePattern = BadgeInput::defaultPattern());
     ~App() override;
 
     /// The one instance QML sees as the singleton `App`.
@@ -66,6 +71,10 @@ public:
     /// Shows the window in front of the others, as it was shown (a later start asked for it).
     void bringToFront();
 
+signals:
+    /// A badge gave `code`; the login page shows, any session having ended, and takes it.
+    void badgeRead(const QString &code);
+
 private:
     void releaseGraphicsCaches();
 
@@ -82,5 +91,6 @@ private:
     std::unique_ptr<IdleCursor> m_idleCursor; ///< in a kiosk only; outlives the window it watches
     CloseGuard m_closeGuard;                  ///< watches a kiosk's window only; outlives it
     SessionEnd m_sessionEnd;
+    BadgeInput m_badgeInput; ///< watches the window; outlives it
     QQmlApplicationEngine m_engine;
 };

@@ -48,6 +48,17 @@ CommandLine::CommandLine()
                          "or no file; empty: the default)."),
 #endif
           QStringLiteral("path"))
+    , m_badgeKeyGap(
+          QStringLiteral("badge-key-gap"),
+          QStringLiteral("Read keys that come at most <ms> milliseconds apart and end with Enter or "
+                         "Tab, at least 3 characters, as a badge or barcode reader's code, wherever "
+                         "the focus is; 0 turns this off (default: the site setting, or 30)."),
+          QStringLiteral("ms"))
+    , m_badgePattern(QStringLiteral("badge-pattern"),
+                     QStringLiteral("A regular expression with one capture group that must match a badge's "
+                                    "whole read and picks its code out of it (default: the site setting, or "
+                                    "the whole read without blanks around it)."),
+                     QStringLiteral("pattern"))
     , m_check(
           QStringLiteral("check"),
           QStringLiteral("Check this terminal's set-up without opening a window: the setting in force, the "
@@ -61,6 +72,8 @@ CommandLine::CommandLine()
     m_parser.addOption(m_server);
     m_parser.addOption(m_proxy);
     m_parser.addOption(m_logFile);
+    m_parser.addOption(m_badgeKeyGap);
+    m_parser.addOption(m_badgePattern);
     m_parser.addOption(m_check);
     m_parser.setApplicationDescription(
         QStringLiteral("The desktop client of a shared HR terminal: employees log in with their employee "
@@ -118,6 +131,15 @@ void CommandLine::process(const QCoreApplication &application)
         if (const auto reading = optionTable::readLogFile(m_parser.value(m_logFile)); !reading.value)
             refuse(QStringLiteral("--log-file: %1").arg(reading.refusal));
     }
+    if (m_parser.isSet(m_badgeKeyGap)) {
+        if (const auto reading = optionTable::readBadgeKeyGap(m_parser.value(m_badgeKeyGap)); !reading.value)
+            refuse(QStringLiteral("--badge-key-gap: %1").arg(reading.refusal));
+    }
+    if (m_parser.isSet(m_badgePattern)) {
+        if (const auto reading = optionTable::readBadgePattern(m_parser.value(m_badgePattern));
+            !reading.value)
+            refuse(QStringLiteral("--badge-pattern: %1").arg(reading.refusal));
+    }
 }
 
 SiteSettings CommandLine::given() const
@@ -137,5 +159,9 @@ SiteSettings CommandLine::given() const
         given.proxy = optionTable::readProxy(m_parser.value(m_proxy)).value;
     if (m_parser.isSet(m_logFile))
         given.logFile = optionTable::readLogFile(m_parser.value(m_logFile)).value;
+    if (m_parser.isSet(m_badgeKeyGap))
+        given.badgeKeyGap = optionTable::readBadgeKeyGap(m_parser.value(m_badgeKeyGap)).value;
+    if (m_parser.isSet(m_badgePattern))
+        given.badgePattern = optionTable::readBadgePattern(m_parser.value(m_badgePattern)).value;
     return given;
 }

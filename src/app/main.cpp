@@ -86,7 +86,8 @@ int main(int argc, char *argv[])
         return exitCode::refusedSetting;
     }
     App root(options.server.value, options.idleLogout.value,
-             options.kiosk.value ? App::WindowMode::Kiosk : App::WindowMode::Windowed, options.proxy.value);
+             options.kiosk.value ? App::WindowMode::Kiosk : App::WindowMode::Windowed, options.proxy.value,
+             options.badgeKeyGap.value, options.badgePattern.value);
     QObject::connect(&instance, &SingleInstance::activationRequested, &root, &App::bringToFront);
     return QGuiApplication::exec();
 }

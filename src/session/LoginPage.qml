@@ -38,6 +38,17 @@ Item {
         function onFailed(message: string) { App.toasts.error(message) }
     }
 
+    // A badge's code, read wherever the focus was: only the PIN is left to type.
+    Connections {
+        target: App
+
+        function onBadgeRead(code: string) {
+            codeField.text = code
+            pinField.clear()
+            pinField.forceActiveFocus()
+        }
+    }
+
     Backdrop {
         anchors.fill: parent
 

@@ -60,6 +60,35 @@ Reading<QString> readLogFile(const QVariant &stored)
                            .arg(path)};
 }
 
+Reading<std::chrono::milliseconds> readBadgeKeyGap(const QVariant &stored)
+{
+    bool isNumber = false;
+    const std::chrono::milliseconds gap(stored.toString().trimmed().toUInt(&isNumber));
+    if (isNumber && gap <= longestBadgeKeyGap)
+        return {.value = gap, .refusal = {}};
+    return {.value = std::nullopt,
+            .refusal = QStringLiteral("it takes a number of milliseconds from 0 to %1.")
+                           .arg(longestBadgeKeyGap.count())};
+}
+
+Reading<QRegularExpression> readBadgePattern(const QVariant &stored)
+{
+    const QString text = stored.toString();
+    const QRegularExpression pattern(text);
+    if (!pattern.isValid())
+        return {.value = std::nullopt,
+                .refusal = QStringLiteral("\"%1\" is not a regular expression: %2 at character %3.")
+                               .arg(text, pattern.errorString())
+                               .arg(pattern.patternErrorOffset())};
+    if (pattern.captureCount() != 1)
+        return {.value = std::nullopt,
+                .refusal = QStringLiteral("\"%1\" has %2 capture groups; it takes a regular expression "
+                                          "with exactly one, which picks the code out of the read.")
+                               .arg(text)
+                               .arg(pattern.captureCount())};
+    return {.value = pattern, .refusal = {}};
+}
+
 QStringList names()
 {
     QStringList names;

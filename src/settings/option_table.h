@@ -2,6 +2,7 @@
 
 #include "settings/site_settings.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -39,6 +40,13 @@ template <typename T> struct Row {
 /// An absolute path, or nothing for the default file. Whether its folder can be written is the log's
 /// own concern, not a reason to refuse the setting.
 [[nodiscard]] Reading<QString> readLogFile(const QVariant &stored);
+/// Whole milliseconds from 0 to longestBadgeKeyGap, as text or as a registry DWORD.
+[[nodiscard]] Reading<std::chrono::milliseconds> readBadgeKeyGap(const QVariant &stored);
+/// A regular expression with exactly one capture group.
+[[nodiscard]] Reading<QRegularExpression> readBadgePattern(const QVariant &stored);
+
+/// Beyond this, a person's quick typing would read as a badge.
+inline constexpr std::chrono::milliseconds longestBadgeKeyGap{500};
 
 /// Every option, in the order they are read: the first one refused is the one reported.
 inline constexpr std::tuple rows{
@@ -49,6 +57,8 @@ inline constexpr std::tuple rows{
     Row<bool>{"software-render", &SiteSettings::softwareRender, readFlag},
     Row<ProxySetting>{"proxy", &SiteSettings::proxy, readProxy},
     Row<QString>{"log-file", &SiteSettings::logFile, readLogFile},
+    Row<std::chrono::milliseconds>{"badge-key-gap", &SiteSettings::badgeKeyGap, readBadgeKeyGap},
+    Row<QRegularExpression>{"badge-pattern", &SiteSettings::badgePattern, readBadgePattern},
 };
 
 /// Calls `visit` with each row in turn.

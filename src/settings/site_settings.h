@@ -2,6 +2,7 @@
 
 #include "net/proxy_setting.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <chrono>
@@ -9,9 +10,9 @@
 
 /// The terminal's options as one source gives them (the group policy, the command line or the site
 /// setting, which sets them for the whole machine): its server, the idle logout, whether kiosk
-/// mode, the on-screen keyboard and the software renderer are on, the proxy to the server and the log
-/// file. Absent values leave them to the next source. Their names and rules are the rows of
-/// option_table.h.
+/// mode, the on-screen keyboard and the software renderer are on, the proxy to the server, the log
+/// file and the badge reader. Absent values leave them to the next source. Their names and rules are the rows
+/// of option_table.h.
 struct SiteSettings {
     std::optional<QString> server;
     std::optional<std::chrono::seconds> idleLogout;
@@ -21,6 +22,9 @@ struct SiteSettings {
     std::optional<ProxySetting> proxy;
     /// An absolute path, or empty for the platform's default log file.
     std::optional<QString> logFile;
+    /// A badge reader's gap between keys (zero: no reader), and the pattern that picks its code out.
+    std::optional<std::chrono::milliseconds> badgeKeyGap;
+    std::optional<QRegularExpression> badgePattern;
 };
 
 /// What reading the system setting or the group policy gave: the values, or why they are refused.

@@ -91,6 +91,14 @@ void reportOptions(Report &report, const TerminalOptions &options, const QString
     report.pass("log file", QStringLiteral("%1 (%2)").arg(
                                 options.logFile.value.isEmpty() ? defaultLogFile : options.logFile.value,
                                 sourceOf(options.logFile.source, location)));
+    const QString keyGap = options.badgeKeyGap.value.count() > 0
+                               ? QStringLiteral("%1 ms between keys").arg(options.badgeKeyGap.value.count())
+                               : QStringLiteral("off");
+    report.pass("badge reader",
+                QStringLiteral("%1 (%2)").arg(keyGap, sourceOf(options.badgeKeyGap.source, location)));
+    report.pass("badge pattern",
+                QStringLiteral("%1 (%2)").arg(options.badgePattern.value.pattern(),
+                                              sourceOf(options.badgePattern.source, location)));
 }
 
 // The store's folder takes a new file: the store writes its file beside such temporary ones.

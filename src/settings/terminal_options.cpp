@@ -1,5 +1,6 @@
 #include "settings/terminal_options.h"
 
+#include "kiosk/badge_input.h"
 #include "session/idle_logout.h"
 
 #include <utility>
@@ -30,5 +31,7 @@ TerminalOptions TerminalOptions::resolve(const Given &given, const QString &buil
             .virtualKeyboard = pick(given, &SiteSettings::virtualKeyboard, false),
             .softwareRender = pick(given, &SiteSettings::softwareRender, false),
             .proxy = pick(given, &SiteSettings::proxy, ProxySetting{}),
-            .logFile = pick(given, &SiteSettings::logFile, QString())};
+            .logFile = pick(given, &SiteSettings::logFile, QString()),
+            .badgeKeyGap = pick(given, &SiteSettings::badgeKeyGap, BadgeInput::defaultKeyGap),
+            .badgePattern = pick(given, &SiteSettings::badgePattern, BadgeInput::defaultPattern())};
 }

@@ -32,6 +32,8 @@ struct TerminalOptions {
     InForce<ProxySetting> proxy;
     /// An absolute path, or empty for the platform's default log file.
     InForce<QString> logFile;
+    InForce<std::chrono::milliseconds> badgeKeyGap;
+    InForce<QRegularExpression> badgePattern;
 
     /// Each option from the first source in `given` that holds it, or else its built-in value, with
     /// `builtInServer` the build's address.

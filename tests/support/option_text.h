@@ -2,6 +2,7 @@
 
 #include "net/proxy_setting.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <chrono>
@@ -16,6 +17,14 @@ inline QString textOf(const QString &value)
 inline QString textOf(std::chrono::seconds value)
 {
     return QString::number(value.count());
+}
+inline QString textOf(std::chrono::milliseconds value)
+{
+    return QString::number(value.count());
+}
+inline QString textOf(const QRegularExpression &value)
+{
+    return value.pattern();
 }
 inline QString textOf(bool value)
 {

@@ -53,7 +53,9 @@ QHash<QString, std::pair<QString, Source>> optionsInForce(const TerminalOptions 
             {QStringLiteral("virtual-keyboard"), shown(options.virtualKeyboard)},
             {QStringLiteral("software-render"), shown(options.softwareRender)},
             {QStringLiteral("proxy"), shown(options.proxy)},
-            {QStringLiteral("log-file"), shown(options.logFile)}};
+            {QStringLiteral("log-file"), shown(options.logFile)},
+            {QStringLiteral("badge-key-gap"), shown(options.badgeKeyGap)},
+            {QStringLiteral("badge-pattern"), shown(options.badgePattern)}};
 }
 
 // The command line's options as CommandLine::given() makes them: `option` set to `value`, if valid.
@@ -234,9 +236,10 @@ private slots:
         QVERIFY(!read.settings.server);
     }
 
-    // The proxy takes one of three forms, the log file an absolute path or nothing: each value as the
-    // setting holds it, in force as --check shows it, or refused with a reason that names it (without
-    // a password it holds).
+    // The proxy takes one of three forms, the log file an absolute path or nothing, the badge reader's
+    // key gap milliseconds and its pattern a regular expression with one capture group: each value as
+    // the setting holds it, in force as --check shows it, or refused with a reason that names it
+    // (without a password it holds).
     void proxyAndLogFileTakeTheirForms_data()
     {
         QTest::addColumn<QString>("option");
@@ -280,6 +283,39 @@ private slots:
             << QStringLiteral(
                    "\"logs/pellum.log\" is not an absolute path; it takes the log file's absolute path, "
                    "or nothing for the default file.");
+        const QString notAGap = QStringLiteral("it takes a number of milliseconds from 0 to 500.");
+        QTest::newRow("badge key gap: 0, off") << "badge-key-gap"
+                                               << "0"
+                                               << "0" << QString();
+        QTest::newRow("badge key gap: the longest") << "badge-key-gap"
+                                                    << " 500 "
+                                                    << "500" << QString();
+        QTest::newRow("badge key gap: past the longest") << "badge-key-gap"
+                                                         << "501" << QString() << notAGap;
+        QTest::newRow("badge key gap: seconds") << "badge-key-gap"
+                                                << "0.03" << QString() << notAGap;
+        QTest::newRow("badge pattern: a prefix and a suffix") << "badge-pattern"
+                                                              << R"(;(\d+)\?)"
+                                                              << R"(;(\d+)\?)" << QString();
+        QTest::newRow("badge pattern: a named group beside non-capturing ones")
+            << "badge-pattern"
+            << R"((?:%B)(?<code>\d{4,})(?:\^.*)?)"
+            << R"((?:%B)(?<code>\d{4,})(?:\^.*)?)" << QString();
+        QTest::newRow("badge pattern: not a regular expression")
+            << "badge-pattern"
+            << R"(;(\d+)" << QString()
+            << QStringLiteral("\";(\\d+\" is not a regular expression: missing closing parenthesis at "
+                              "character 5.");
+        QTest::newRow("badge pattern: no group")
+            << "badge-pattern"
+            << R"(\d+)" << QString()
+            << QStringLiteral("\"\\d+\" has 0 capture groups; it takes a regular expression with exactly "
+                              "one, which picks the code out of the read.");
+        QTest::newRow("badge pattern: two groups")
+            << "badge-pattern"
+            << R"((\w)(\d+))" << QString()
+            << QStringLiteral("\"(\\w)(\\d+)\" has 2 capture groups; it takes a regular expression "
+                              "with exactly one, which picks the code out of the read.");
     }
     void proxyAndLogFileTakeTheirForms()
     {
@@ -380,6 +416,25 @@ private slots:
         QTest::newRow("log file: setting over built-in")
             << "log-file" << none << none << QVariant(siteLog) << siteLog << Source::SystemSetting;
         QTest::newRow("log file: built in") << "log-file" << none << none << none << "" << Source::BuiltIn;
+        QTest::newRow("badge key gap: group policy off over the command line")
+            << "badge-key-gap" << QVariant(0) << QVariant("40") << QVariant("50") << "0"
+            << Source::GroupPolicy;
+        QTest::newRow("badge key gap: command line over setting")
+            << "badge-key-gap" << none << QVariant("40") << QVariant("50") << "40" << Source::CommandLine;
+        QTest::newRow("badge key gap: setting over built-in")
+            << "badge-key-gap" << none << none << QVariant("50") << "50" << Source::SystemSetting;
+        QTest::newRow("badge key gap: built in")
+            << "badge-key-gap" << none << none << none << "30" << Source::BuiltIn;
+        QTest::newRow("badge pattern: group policy first")
+            << "badge-pattern" << QVariant(";(\\d+)\\?") << QVariant("(\\d+)") << QVariant("0*(\\d+)")
+            << ";(\\d+)\\?" << Source::GroupPolicy;
+        QTest::newRow("badge pattern: command line over setting")
+            << "badge-pattern" << none << QVariant("(\\d+)") << QVariant("0*(\\d+)") << "(\\d+)"
+            << Source::CommandLine;
+        QTest::newRow("badge pattern: setting over built-in")
+            << "badge-pattern" << none << none << QVariant("0*(\\d+)") << "0*(\\d+)" << Source::SystemSetting;
+        QTest::newRow("badge pattern: built in")
+            << "badge-pattern" << none << none << none << "\\s*(.*?)\\s*" << Source::BuiltIn;
     }
     void policyOverCommandLineOverSettingOverBuiltIn()
     {
@@ -435,6 +490,9 @@ private slots:
         QTest::newRow("kiosk neither 1 nor 0")
             << QVariantMap{{"server", https}, {"idle-logout", 30}, {"kiosk", 2}}
             << "The setting kiosk in %1 is refused: it takes true or false.";
+        QTest::newRow("badge key gap past the longest")
+            << QVariantMap{{"server", https}, {"badge-key-gap", 501}}
+            << "The setting badge-key-gap in %1 is refused: it takes a number of milliseconds from 0 to 500.";
     }
     void refusedPolicyValueIsAProblem()
     {
@@ -456,12 +514,12 @@ private slots:
     {
         const TerminalOptions options = TerminalOptions::resolve(
             {.policy = {.server = QStringLiteral("http://127.0.0.1:1"), .softwareRender = false},
-             .commandLine = {.idleLogout = 45s, .softwareRender = true},
+             .commandLine = {.idleLogout = 45s, .softwareRender = true, .badgeKeyGap = 0ms},
              .site = {.kiosk = true, .logFile = absolutePath("site/pellum.log")}},
             builtIn);
 
         const Check given = check(options, {});
-        QCOMPARE(given.lines.mid(0, 7), QStringList({
+        QCOMPARE(given.lines.mid(0, 9), QStringList({
                                             "ok    server address: http://127.0.0.1:1 (from group policy)",
                                             "ok    idle logout: 45 s (from the command line)",
                                             "ok    kiosk mode: on (from the site setting)",
@@ -470,6 +528,8 @@ private slots:
                                             "ok    proxy: system (built in)",
                                             QStringLiteral("ok    log file: %1 (from the site setting)")
                                                 .arg(absolutePath("site/pellum.log")),
+                                            "ok    badge reader: off (from the command line)",
+                                            R"(ok    badge pattern: \s*(.*?)\s* (built in))",
                                         }));
 
         const QString problem = QStringLiteral("The setting kiosk in the group policy is refused.");
