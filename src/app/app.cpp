@@ -80,9 +80,12 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
             m_session.logout();
         m_router.go(Router::Route::Home);
     });
-    // The next person in line swipes their badge: the login page takes their code, whatever page
-    // showed; a session still open ends as Back ends it (the login page showing over it, above).
+    // The next person in line swipes their badge: a session still open ends as Back ends it (its
+    // logout first, which the router's guard waits for), and the login page takes their code,
+    // whatever page showed.
     connect(&m_badgeInput, &BadgeInput::read, this, [this](const QString &code) {
+        if (m_session.isLoggedIn())
+            m_session.logout();
         if (m_router.pages().constLast().route != Router::Route::Home)
             m_router.go(Router::Route::Home);
         emit badgeRead(code);

@@ -45,8 +45,9 @@ QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
     return found;
 }
 
-AppWindow::AppWindow(const QString &baseUrl, std::chrono::milliseconds idleLogout)
-    : m_app(baseUrl, idleLogout)
+AppWindow::AppWindow(const QString &baseUrl, std::chrono::milliseconds idleLogout,
+                     std::chrono::milliseconds badgeKeyGap, const QRegularExpression &badgePattern)
+    : m_app(baseUrl, idleLogout, App::WindowMode::Windowed, {}, badgeKeyGap, badgePattern)
 {
     const auto roots = m_app.engine().rootObjects();
     if (roots.isEmpty() || !(m_window = qobject_cast<QQuickWindow *>(roots.first())))

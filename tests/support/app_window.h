@@ -15,11 +15,14 @@ namespace test {
 [[nodiscard]] QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name);
 
 /// The real application (root, router, controllers, QML window) pointed at a test server, with
-/// helpers that find items by objectName on the page the person sees.
+/// helpers that find items by objectName on the page the person sees. QTest types faster than any
+/// reader, so badge reads are recognised only where a suite asks with `badgeKeyGap`.
 class AppWindow {
 public:
     explicit AppWindow(const QString &baseUrl,
-                       std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout);
+                       std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout,
+                       std::chrono::milliseconds badgeKeyGap = std::chrono::milliseconds::zero(),
+                       const QRegularExpression &badgePattern = BadgeInput::defaultPattern());
 
     [[nodiscard]] App &app() { return m_app; }
     [[nodiscard]] QQuickWindow &window() { return *m_window; }
