@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>This badge cannot be read here.</source>
+        <translation>Dieser Ausweis kann hier nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>AttendancePanel</name>
     <message>
         <source>Check In</source>

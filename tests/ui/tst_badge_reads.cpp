@@ -258,7 +258,8 @@ private slots:
         w->settle();
         QCOMPARE(pathsOf(*m_server, "POST"), posts);
         QCOMPARE(test::await(StorageRepository().getToken()), std::nullopt);
-        QCOMPARE(test::await(StorageRepository().getKey(QString::fromLatin1(StorageKeys::employee))), std::nullopt);
+        QCOMPARE(test::await(StorageRepository().getKey(QString::fromLatin1(StorageKeys::employee))),
+                 std::nullopt);
         QCOMPARE(w->session().employeeName(), QString());
         QVERIFY(!w->shows(shown));
         QVERIFY(!w->shows(QStringLiteral("employeeName")));
