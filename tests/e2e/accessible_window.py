@@ -172,16 +172,26 @@ class AccessibleWindow:
     def press_button(self, name):
         self.press(self.find("push button", name))
 
+    def click_into(self, node):
+        """Clicks the item's centre and waits for its focus."""
+        x, y, width, height = extents(node)
+        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_B1C)
+        self.wait_focus(node)
+
+    def wait_focus(self, node):
+        self._wait(lambda: (_state(node) or pyatspi.StateSet()).contains(pyatspi.STATE_FOCUSED),
+                   f"focus in {node.name!r}")
+
+    def wait_text(self, node, expected):
+        """Waits until the item's text reads `expected`."""
+        self._wait(lambda: text_of(node) == expected, f"{expected!r} in {node.name!r}")
+
     def type_into(self, node, text, shows=None):
         """Clicks the field, waits for its focus, types the text key by key and waits until the field
         reads back what it shows (the text itself unless told otherwise).
 
         Without a window manager the keys go to the window under the pointer, which the click puts there."""
-        x, y, width, height = extents(node)
-        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_B1C)
-        self._wait(lambda: (_state(node) or pyatspi.StateSet()).contains(pyatspi.STATE_FOCUSED),
-                   f"focus in {node.name!r}")
+        self.click_into(node)
         for character in text:
             pyatspi.Registry.generateKeyboardEvent(ord(character), None, pyatspi.KEY_SYM)
-        expected = text if shows is None else shows
-        self._wait(lambda: text_of(node) == expected, f"{expected!r} in {node.name!r}")
+        self.wait_text(node, text if shows is None else shows)
