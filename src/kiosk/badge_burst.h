@@ -8,8 +8,9 @@ class QEvent;
 
 /// Tells a badge reader's keys from a person's. A reader that acts as a keyboard types its code
 /// faster than a person can, each key within a short gap of the one before, and ends it with Enter
-/// or Tab. Times are the events' own (the platform's time of each key press), so a burst of a
-/// person's keys that waited in the queue while the window was busy still reads as typing. Only
+/// or Tab. Times are the events' own: the X server's time of each key press on Linux, so a burst of
+/// a person's keys that waited in the queue while the window was busy still reads as typing (Qt on
+/// Windows stamps a key as it takes it from the queue). Only
 /// single-character key presses count: a paste, an input method's commit and the on-screen
 /// keyboard's input (which Qt delivers as input method events) never do.
 class BadgeBurst {

@@ -45,8 +45,11 @@ def badge_reader(visit):
     window.find("label", "1002 - HR Manager")
     assert not window.matching("label", "Amelia Hart"), "nothing of the last session is left"
     visit.screenshot("dashboard-of-the-next-person")
-    requests = (visit.artifacts / "server.log").read_text(encoding="utf-8")
-    assert "/logout" in requests, "the hand-over logged the last session out"
+    # The hand-over logged the last session out before the next one logged in.
+    session_requests = [line.split(" ->")[0] for line in
+                        (visit.artifacts / "server.log").read_text(encoding="utf-8").splitlines()
+                        if line.startswith(("POST /api/login", "POST /logout"))]
+    assert session_requests == ["POST /api/login", "POST /logout", "POST /api/login"], session_requests
 
 
 if __name__ == "__main__":
