@@ -42,6 +42,12 @@ BadgeBurst::Step BadgeBurst::take(const QEvent &event)
     }
     if (event.type() != QEvent::KeyPress)
         return Step::Other;
+    // A key press that no keyboard made: the on-screen keyboard sends its keys so, for a PIN field
+    // among others, as fast as it is tapped.
+    if (!event.spontaneous()) {
+        breakOff();
+        return Step::Other;
+    }
     const auto &key = static_cast<const QKeyEvent &>(event);
     // A reader's shifted character ('%', a capital) comes after a Shift press of its own.
     if (isModifierKey(key.key()))

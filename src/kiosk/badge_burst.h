@@ -10,9 +10,10 @@ class QEvent;
 /// faster than a person can, each key within a short gap of the one before, and ends it with Enter
 /// or Tab. Times are the events' own: the X server's time of each key press on Linux, so a burst of
 /// a person's keys that waited in the queue while the window was busy still reads as typing (Qt on
-/// Windows stamps a key as it takes it from the queue). Only
-/// single-character key presses count: a paste, an input method's commit and the on-screen
-/// keyboard's input (which Qt delivers as input method events) never do.
+/// Windows stamps a key as it takes it from the queue). Only the key presses of a keyboard
+/// (spontaneous events) that carry a single character count: a paste, an input method's commit and
+/// the on-screen keyboard (which sends its text as input method events or as key events of its own)
+/// never do.
 class BadgeBurst {
 public:
     /// Fewer characters are a person's fast keys, not a read.

@@ -111,6 +111,27 @@ private slots:
         QTRY_COMPARE(w.text(field).toLower(), typed);
     }
 
+    // Keys tapped on it as fast as a badge reader types never make a badge read, though for the PIN
+    // field the keyboard sends them to the window as key presses of its own.
+    void itsKeysAreNeverABadgeRead()
+    {
+        storeDeviceCode();
+        test::AppWindow w(m_server->baseUrl(), IdleLogout::defaultTimeout, BadgeInput::defaultKeyGap);
+        QVERIFY(w.click(QStringLiteral("loginPinField")));
+        QTRY_VERIFY(w.shows(QStringLiteral("keyboardPanel")));
+        const QList<QQuickItem *> keys = keysOf(w.find(QStringLiteral("keyboardPanel")));
+
+        for (const QString digit :
+             {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")})
+            press(w, keyLabelled(keys, digit));
+        press(w, keyWithCode(keys, Qt::Key_Return));
+
+        QTRY_COMPARE(w.text(QStringLiteral("loginPinField")), QStringLiteral("1001"));
+        QCOMPARE(w.text(QStringLiteral("loginCodeField")), QString());
+        QVERIFY(w.app().toasts()->titles().isEmpty());
+        QCOMPARE(w.session().status(), SessionController::Status::Initial);
+    }
+
 private:
     static void press(test::AppWindow &w, QQuickItem *key)
     {

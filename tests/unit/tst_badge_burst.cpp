@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -12,13 +13,17 @@ namespace {
 
 // One event of a script such as "0:1 5:0 12:Return": its time in milliseconds, then a character
 // typed, a key (Return, Enter, Tab, Backtab, Shift, Escape), "Ctrl+V", "paste(text)" (one key event
-// carrying several characters), "repeat(c)" (a held key's repetition) or "commit(text)" (an input
-// method's or the on-screen keyboard's text, which carries no time).
+// carrying several characters), "repeat(c)" (a held key's repetition), "commit(text)" (an input
+// method's or the on-screen keyboard's text, which carries no time) or "sent(c)" (a key press that a
+// program sends, as the on-screen keyboard does, rather than a keyboard).
 std::unique_ptr<QEvent> eventOf(const QString &token)
 {
     const qsizetype colon = token.indexOf(u':');
     const quint64 at = token.left(colon).toULongLong();
-    const QString what = token.mid(colon + 1);
+    QString what = token.mid(colon + 1);
+    const bool sent = what.startsWith(QLatin1String("sent("));
+    if (sent)
+        what = what.mid(5).chopped(1);
     const auto inside = [&what] { return what.mid(what.indexOf(u'(') + 1).chopped(1); };
     if (what.startsWith(QLatin1String("commit("))) {
         auto commit = std::make_unique<QInputMethodEvent>();
@@ -56,6 +61,8 @@ std::unique_ptr<QEvent> eventOf(const QString &token)
     }
     auto press = std::make_unique<QKeyEvent>(QEvent::KeyPress, key, modifiers, text, repeated);
     press->setTimestamp(at);
+    if (!sent)
+        QSpontaneKeyEvent::setSpontaneous(press.get());
     return press;
 }
 
@@ -113,6 +120,12 @@ private slots:
         QTest::newRow("the on-screen keyboard's input, however fast")
             << 30 << "0:commit(1) 0:commit(0) 0:commit(0) 0:commit(1) 5:Return"
             << "OOOOO" << QStringList();
+        QTest::newRow("the on-screen keyboard's own key presses, however fast")
+            << 30 << "0:sent(1) 0:sent(0) 0:sent(0) 0:sent(1) 0:sent(Return)"
+            << "OOOOO" << QStringList();
+        QTest::newRow("a key press sent by a program between a reader's")
+            << 30 << "0:1 5:0 10:sent(0) 15:0 20:1 25:Return"
+            << "SCOSCO" << QStringList();
         QTest::newRow("a held key repeating")
             << 30 << "0:1 500:repeat(1) 530:repeat(1) 560:repeat(1) 580:Return"
             << "SOOOO" << QStringList();
@@ -163,7 +176,8 @@ private slots:
     {
         BadgeBurst burst{30ms};
         QCOMPARE(burst.take(*eventOf(QStringLiteral("0:1"))), BadgeBurst::Step::Starts);
-        const QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QSpontaneKeyEvent::setSpontaneous(&release);
         QCOMPARE(burst.take(release), BadgeBurst::Step::Other);
         QCOMPARE(burst.take(QEvent(QEvent::FocusIn)), BadgeBurst::Step::Other);
         QCOMPARE(burst.take(*eventOf(QStringLiteral("5:2"))), BadgeBurst::Step::Continues);
