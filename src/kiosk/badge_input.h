@@ -12,9 +12,9 @@
 
 /// Badge and barcode readers that act as a keyboard, wherever the focus is. Watches the key presses
 /// that reach the window, as BadgeBurst tells them apart: once a reader's burst ends, its Enter or
-/// Tab goes no further, the field that its
-/// characters landed in gets back the text it held before them, and the code that the pattern picks
-/// out of the read is told. A person's keys reach the fields exactly as before.
+/// Tab goes no further, the field that its characters landed in gets back the text it held before
+/// them, and the code that the pattern picks out of the read is told. A person's keys reach the
+/// fields exactly as before.
 class BadgeInput : public QObject {
     Q_OBJECT
 
