@@ -19,10 +19,12 @@ ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tools" / "demo-server" / "tests"))
 from demo_server_process import DemoServer  # noqa: E402
 
-# Qt Quick's renderers that the figures are measured on, as the environment chooses them for both the
-# client and its floor: the default one (OpenGL, here on Mesa's llvmpipe) and the software one that
-# `pellum --software-render` chooses.
-RENDERERS = {"default": {}, "software": {"QT_QUICK_BACKEND": "software"}}
+# The pairs of renderers the figures are measured on, as the environment sets them for both programs:
+# "auto", the client as a site runs it (the renderer its auto setting chooses) beside the bare window on
+# Qt Quick's default renderer (OpenGL, here on Mesa's llvmpipe), what a Qt Quick program gets unless
+# told otherwise; and "software", both on the software renderer, which `pellum --renderer software`
+# chooses.
+RENDERERS = {"auto": {}, "software": {"QT_QUICK_BACKEND": "software"}}
 
 # A demo employee of the demo server's seed data.
 EMPLOYEE_CODE, EMPLOYEE_PIN = "1001", "1234"
@@ -32,10 +34,12 @@ CROCKFORD = "0123456789abcdefghjkmnpqrstvwxyz"
 STARTUP_PAUSE_SECONDS = 0.5
 
 METHOD = """\
-- **renderers**: every figure of the client beside its floor is measured twice, once on Qt Quick's
-  default renderer (OpenGL) and once on its software renderer (`QT_QUICK_BACKEND=software` for both
-  programs, which is what `pellum --software-render` chooses); the soak and the store once, on the
-  default renderer.
+- **renderers**: every figure of the client beside its floor is measured twice: "auto", the client on
+  the renderer its built-in `auto` setting chooses (as `pellum` does, before the window) beside the
+  floor on Qt Quick's default renderer (OpenGL), what a Qt Quick program gets unless told otherwise;
+  and "software", both programs on Qt Quick's software renderer (`QT_QUICK_BACKEND=software`, the
+  renderer `pellum --renderer software` chooses); the soak and the store once, on auto. "auto's
+  choice" is the time the client took to choose, inside its start-up.
 - **start-up**: the driver reads the monotonic clock just before it starts the program; the program
   prints the same clock when its window has swapped its first frame (`QQuickWindow::frameSwapped`, on
   the render thread). The client is `pellum-bench-client`: it links the client's library and builds
@@ -79,7 +83,7 @@ class Bench:
         self.arguments = arguments
         self.work = work
         # The renderer the client and the floor are started on (a key of RENDERERS).
-        self.renderer_name = "default"
+        self.renderer_name = "auto"
         self.binaries = Path(arguments.build) / "bench"
         self.server = DemoServer(arguments.demo_server, work / "demo.sqlite", secrets.token_urlsafe(16), 0,
                                  work / "server.log")
@@ -110,9 +114,11 @@ class Bench:
         return self.start("pellum-bench-floor", environment=environment)
 
     def renderer(self):
-        """The OpenGL renderer both programs use, as Qt reports it; also warms the caches."""
+        """What auto chose for the client and the OpenGL renderer of the floor, as Qt reports it; also
+        warms the caches."""
         programs = [self.client(environment={"QSG_INFO": "1"}), self.floor(environment={"QSG_INFO": "1"})]
         try:
+            chosen = programs[0].wait_for("renderer")
             for program in programs:
                 program.first_frame_ms()
             time.sleep(1)
@@ -120,7 +126,8 @@ class Bench:
             for program in programs:
                 program.stop()
         match = re.search(r"RENDERER: (.+?) VERSION: (.+)", programs[1].log_path.read_text(encoding="utf-8"))
-        return f"{match.group(1)}, OpenGL {match.group(2).strip()}" if match else "unknown"
+        opengl = f"{match.group(1)}, OpenGL {match.group(2).strip()}" if match else "unknown"
+        return f"the client on auto chose {chosen[0]} ({' '.join(chosen[2:])}), the floor on {opengl}"
 
     def startup_run(self, run):
         """Start-up of the client and of the floor, each started alone: the client's and the floor's ms.
@@ -129,15 +136,18 @@ class Bench:
         starts beside the other's work after its first frame (the client loads its dashboard then)
         nor beside the teardown of the one before."""
         figures = {self.client: [], self.floor: []}
+        choices = []
         for launch in range(2 * self.arguments.startups):
             starter = [self.client, self.floor][(run + launch) % 2]
             time.sleep(STARTUP_PAUSE_SECONDS)
             program = starter()
             try:
+                if starter == self.client:
+                    choices.append(int(program.wait_for("renderer")[1]) / 1e6)
                 figures[starter].append(program.first_frame_ms())
             finally:
                 program.stop()
-        return figures[self.client], figures[self.floor]
+        return figures[self.client], figures[self.floor], choices
 
     def login_page_run(self, run):
         """Memory and idle CPU on the login page, both programs side by side: (client, floor) figures."""
@@ -224,29 +234,46 @@ def collect(bench, runs, renderer):
 
     for run in range(runs):
         print(f"{renderer} renderer, run {run + 1} of {runs}: start-up", file=sys.stderr, flush=True)
-        keep("startup", *bench.startup_run(run))
+        client, floor, choices = bench.startup_run(run)
+        keep("startup", client, floor)
+        keep("choice", choices, [])
         print(f"{renderer} renderer, run {run + 1} of {runs}: login page", file=sys.stderr, flush=True)
         keep_pairs(bench.login_page_run(run))
         print(f"{renderer} renderer, run {run + 1} of {runs}: dashboard and logins", file=sys.stderr, flush=True)
         keep_pairs(bench.dashboard_run())
-    bench.renderer_name = "default"
+    bench.renderer_name = "auto"
     return samples
 
 
+# Each pair's targets: on auto the client stays below a bare window on Qt's default renderer; on the
+# software renderer within a little of a bare window on the same renderer.
+TARGETS = {"auto": {"startup": 1.0, "peak": 1.0, "idle": 1.0, "below": True},
+           "software": {"startup": 1.15, "peak": 1.1, "idle": 1.1, "below": False}}
+
+
 def renderer_rows(samples, renderer, arguments):
-    """The client beside its floor, both on `renderer`."""
+    """The client beside its floor on the pair of renderers `renderer`."""
     idle = f"{arguments.idle_seconds:g} s"
-    on = f" ({renderer} renderer)"
-    return [
+    target = TARGETS[renderer]
+    below = target["below"]
+    on = " (client on auto, floor on the default renderer)" if renderer == "auto" else " (software renderer)"
+    rows = [
         Row("start-up: process start → first frame of the login page" + on, "ms", *samples["startup"],
-            "bare window", 1.3),
-        Row(f"peak memory (VmHWM) at {arguments.settle:g} s" + on, "MB", *samples["peak"], "bare window", 1.2),
+            "bare window", target["startup"], below),
+        Row(f"peak memory (VmHWM) at {arguments.settle:g} s" + on, "MB", *samples["peak"], "bare window",
+            target["peak"], below),
         Row(f"steady memory (VmRSS) at {arguments.settle:g} s" + on, "MB", *samples["steady"], "bare window"),
-        Row(f"idle CPU over {idle}, login page" + on, "% core", *samples["idle-login"], "bare window", 1.3),
-        Row(f"idle CPU over {idle}, dashboard" + on, "% core", *samples["idle-dashboard"], "bare window", 1.3),
+        Row(f"idle CPU over {idle}, login page" + on, "% core", *samples["idle-login"], "bare window",
+            target["idle"], below),
+        Row(f"idle CPU over {idle}, dashboard" + on, "% core", *samples["idle-dashboard"], "bare window",
+            target["idle"], below),
         Row("login → dashboard shown, first request" + on, "ms", *samples["login-first"], "curl", 1.2),
         Row("login → dashboard shown, second request" + on, "ms", *samples["login-second"], "curl", 1.5),
     ]
+    if renderer == "auto":
+        rows.insert(1, Row("start-up: auto's choice of renderer, within the start-up above", "ms",
+                           *samples["choice"], "–"))
+    return rows
 
 
 def main():
@@ -271,8 +298,8 @@ def main():
         bench = Bench(arguments, Path(folder))
         try:
             # What each renderer measured is, for the machine's line of the results.
-            renderer = " and ".join(bench.renderer() if name == "default" else "Qt Quick's software renderer"
-                                    for name in renderers)
+            renderer = "; ".join(bench.renderer() if name == "auto" else "both on Qt Quick's software renderer"
+                                 for name in renderers)
             samples = {name: collect(bench, arguments.runs, name) for name in renderers}
             print("soak", file=sys.stderr, flush=True)
             soak = bench.soak()

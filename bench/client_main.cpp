@@ -1,4 +1,4 @@
-// The client as main.cpp starts it (the same application object, root and window) with the
+// The client as main.cpp starts it (the same renderer choice, application object, root and window) with the
 // benchmarks' probes around it, so the product itself carries no hook. Prints the first frame's
 // time; with --code and --pin, logs in and reports each round trip to the dashboard.
 #include "first_frame.h"
@@ -7,6 +7,8 @@
 #include "app/app.h"
 #include "app/startup/gui_application.h"
 #include "app/translation.h"
+#include "graphics/graphics_machine.h"
+#include "graphics/renderer_choice.h"
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"
@@ -19,12 +21,18 @@
 #include <QTranslator>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
+    // As a site runs it: the renderer that auto chooses, and how long choosing took.
+    const RendererChoice renderer = RendererChoice::choose(RendererSetting::Auto, GraphicsMachine::system());
+    renderer.apply();
+    std::printf("renderer %s %lld %s\n", qPrintable(renderer.rendererName()),
+                static_cast<long long>(renderer.took.count()), qPrintable(renderer.reason));
     const std::unique_ptr<QGuiApplication> madeApplication = makeGuiApplication(argc, argv);
     const QGuiApplication &application = *madeApplication;
 

@@ -8,9 +8,10 @@ from datetime import datetime, timezone
 class Row:
     """One figure: the client's samples, the floor's samples, a unit and the target ratio, if any."""
 
-    def __init__(self, name, unit, client, floor, floor_name, target=None):
+    def __init__(self, name, unit, client, floor, floor_name, target=None, below=False):
+        """`below`: the ratio must stay under `target`, not merely reach it."""
         self.name, self.unit, self.client, self.floor = name, unit, client, floor
-        self.floor_name, self.target = floor_name, target
+        self.floor_name, self.target, self.below = floor_name, target, below
 
     @staticmethod
     def cell(samples):
@@ -29,7 +30,8 @@ class Row:
         ratio = self.ratio()
         verdict = ""
         if self.target is not None and ratio is not None:
-            verdict = f"≤ {self.target}×: {'met' if ratio <= self.target else 'NOT met'}"
+            met = ratio < self.target if self.below else ratio <= self.target
+            verdict = f"{'<' if self.below else '≤'} {self.target}×: {'met' if met else 'NOT met'}"
         return [self.name, self.unit, self.cell(self.client), self.cell(self.floor), self.floor_name,
                 "–" if ratio is None else f"{ratio:.2f}×", verdict]
 

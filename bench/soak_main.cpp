@@ -4,6 +4,8 @@
 #include "soak.h"
 
 #include "app/app.h"
+#include "graphics/graphics_machine.h"
+#include "graphics/renderer_choice.h"
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"
@@ -19,6 +21,8 @@ int main(int argc, char *argv[])
 {
     bench::countLiveObjects();
     QCoreApplication::setApplicationName(QStringLiteral("Pellum"));
+    // On the renderer a site's terminal runs on.
+    RendererChoice::choose(RendererSetting::Auto, GraphicsMachine::system()).apply();
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;

@@ -125,6 +125,11 @@ void App::releaseGraphicsCaches()
     }
 }
 
+QQuickWindow *App::window()
+{
+    return qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+}
+
 void App::bringToFront()
 {
     for (QObject *root : m_engine.rootObjects()) {

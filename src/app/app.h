@@ -23,6 +23,8 @@
 
 /// The root: the API client, the feature controllers, the router, the toasts and the QML engine
 /// that shows the window. Everything here lives exactly as long as the application.
+class QQuickWindow;
+
 class App : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -67,6 +69,8 @@ public:
     [[nodiscard]] bool kiosk() const { return m_idleCursor != nullptr; }
     [[nodiscard]] static bool virtualKeyboard();
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
+    /// The terminal's window; null only when Main.qml did not load.
+    [[nodiscard]] QQuickWindow *window();
 
     /// Shows the window in front of the others, as it was shown (a later start asked for it).
     void bringToFront();

@@ -24,11 +24,14 @@ CommandLine::CommandLine()
     , m_virtualKeyboard(QStringLiteral("virtual-keyboard"),
                         QStringLiteral("Show an on-screen keyboard whenever a field takes the focus, for a "
                                        "terminal without a physical keyboard."))
-    , m_softwareRender(
-          QStringLiteral("software-render"),
-          QStringLiteral("Draw with Qt Quick's software renderer, which redraws only what changed, for a "
-                         "terminal without a graphics processor (also the site setting's "
-                         "software-render=true)."))
+    , m_softwareRender(QStringLiteral("software-render"), QStringLiteral("The same as --renderer software."))
+    , m_renderer(
+          QStringLiteral("renderer"),
+          QStringLiteral("Draw with <renderer>: auto chooses Qt Quick's software renderer, which redraws "
+                         "only what changed, where the graphics processor is missing or runs on the "
+                         "processor, and the default renderer otherwise; gpu always the default one; "
+                         "software always the software one (default: the site setting, or auto)."),
+          QStringLiteral("renderer"))
     , m_server(QStringLiteral("server"),
                QStringLiteral("The HR server, as https://host[:port] (plain http only to this machine); "
                               "overrides the system setting and the built-in address."),
@@ -64,17 +67,21 @@ CommandLine::CommandLine()
           QStringLiteral("Check this terminal's set-up without opening a window: the setting in force, the "
                          "server and its certificate, the device code and its registration, the secure "
                          "store's folder. Prints one line per check; exits with 0 only if all pass."))
+    , m_probeGraphics(QStringLiteral("probe-graphics"))
 {
+    m_probeGraphics.setFlags(QCommandLineOption::HiddenFromHelp);
     m_parser.addOption(m_idleLogout);
     m_parser.addOption(m_kiosk);
     m_parser.addOption(m_virtualKeyboard);
     m_parser.addOption(m_softwareRender);
+    m_parser.addOption(m_renderer);
     m_parser.addOption(m_server);
     m_parser.addOption(m_proxy);
     m_parser.addOption(m_logFile);
     m_parser.addOption(m_badgeKeyGap);
     m_parser.addOption(m_badgePattern);
     m_parser.addOption(m_check);
+    m_parser.addOption(m_probeGraphics);
     m_parser.setApplicationDescription(
         QStringLiteral("The desktop client of a shared HR terminal: employees log in with their employee "
                        "code and PIN, check in or out, apply for leave, follow their leave requests and "
@@ -127,6 +134,10 @@ void CommandLine::process(const QCoreApplication &application)
         if (const auto reading = optionTable::readProxy(m_parser.value(m_proxy)); !reading.value)
             refuse(QStringLiteral("--proxy: %1").arg(reading.refusal));
     }
+    if (m_parser.isSet(m_renderer)) {
+        if (const auto reading = optionTable::readRenderer(m_parser.value(m_renderer)); !reading.value)
+            refuse(QStringLiteral("--renderer: %1").arg(reading.refusal));
+    }
     if (m_parser.isSet(m_logFile)) {
         if (const auto reading = optionTable::readLogFile(m_parser.value(m_logFile)); !reading.value)
             refuse(QStringLiteral("--log-file: %1").arg(reading.refusal));
@@ -154,7 +165,10 @@ SiteSettings CommandLine::given() const
     if (m_parser.isSet(m_virtualKeyboard))
         given.virtualKeyboard = true;
     if (m_parser.isSet(m_softwareRender))
-        given.softwareRender = true;
+        given.renderer = RendererSetting::Software;
+    // Over --software-render where both are given, as in the setting.
+    if (m_parser.isSet(m_renderer))
+        given.renderer = optionTable::readRenderer(m_parser.value(m_renderer)).value;
     if (m_parser.isSet(m_proxy))
         given.proxy = optionTable::readProxy(m_parser.value(m_proxy)).value;
     if (m_parser.isSet(m_logFile))

@@ -23,13 +23,15 @@ public:
     void process(const QCoreApplication &application);
 
     /// The terminal's options that the arguments give, each absent when not given: they override the
-    /// system setting. Kiosk mode, the on-screen keyboard and the software renderer can only be turned
-    /// on here. Known once answerHelpOrVersion() has returned (before the GUI application exists, which
-    /// is when Qt chooses its input method, and before any window, which is when Qt Quick chooses its
-    /// renderer), checked once process() has run.
+    /// system setting. Kiosk mode and the on-screen keyboard can only be turned on here. Known once
+    /// answerHelpOrVersion() has returned (before the GUI application exists, which is when Qt chooses its
+    /// input method, and before any window, which is when Qt Quick chooses its renderer), checked once
+    /// process() has run.
     [[nodiscard]] SiteSettings given() const;
     /// Whether the terminal's set-up is to be checked (`--check`) instead of opening a window.
     [[nodiscard]] bool check() const { return m_parser.isSet(m_check); }
+    /// Whether this process is the graphics probe (GraphicsProbe), which the client starts itself.
+    [[nodiscard]] bool probeGraphics() const { return m_parser.isSet(m_probeGraphics); }
 
 private:
     QCommandLineParser m_parser;
@@ -39,10 +41,12 @@ private:
     QCommandLineOption m_kiosk;
     QCommandLineOption m_virtualKeyboard;
     QCommandLineOption m_softwareRender;
+    QCommandLineOption m_renderer;
     QCommandLineOption m_server;
     QCommandLineOption m_proxy;
     QCommandLineOption m_logFile;
     QCommandLineOption m_badgeKeyGap;
     QCommandLineOption m_badgePattern;
     QCommandLineOption m_check;
+    QCommandLineOption m_probeGraphics;
 };

@@ -7,6 +7,9 @@
 #include "app/translation.h"
 #include "core/log_handler.h"
 #include "core/logging.h"
+#include "graphics/graphics_machine.h"
+#include "graphics/graphics_probe.h"
+#include "graphics/renderer_choice.h"
 #include "kiosk/single_instance.h"
 #include "settings/setup_problem.h"
 #include "settings/site_settings.h"
@@ -18,7 +21,6 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTranslator>
 
 #include <cstdio>
@@ -32,6 +34,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PELLUM_VERSION));
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv);
+    if (commandLine.probeGraphics())
+        return GraphicsProbe::answer(argc, argv);
     const QString settingLocation = siteSettings::systemLocation();
     const std::optional<QString> policyLocation = siteSettings::policyLocation();
     const SiteSettingsRead policy = policyLocation ? siteSettings::read(*policyLocation) : SiteSettingsRead{};
@@ -62,11 +66,10 @@ int main(int argc, char *argv[])
     // Qt chooses the input method as the GUI application starts.
     if (options.virtualKeyboard.value)
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
-    // Qt Quick chooses its renderer as the first window is made. Without a graphics processor, OpenGL
-    // runs on a software rasteriser that redraws the whole window for every change; Qt Quick's own
-    // software renderer redraws only what changed, which it can since nothing on screen needs a shader.
-    if (options.softwareRender.value)
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const GraphicsMachine machine = GraphicsMachine::system();
+    const RendererChoice renderer = RendererChoice::choose(options.renderer.value, machine);
+    renderer.apply();
+    qCInfo(lcUi).noquote() << "Renderer:" << renderer.rendererName() << "(" + renderer.reason + ")";
     const std::unique_ptr<QGuiApplication> madeApplication = makeGuiApplication(argc, argv);
     const QGuiApplication &application = *madeApplication;
     commandLine.process(application);
@@ -89,5 +92,9 @@ int main(int argc, char *argv[])
              options.kiosk.value ? App::WindowMode::Kiosk : App::WindowMode::Windowed, options.proxy.value,
              options.badgeKeyGap.value, options.badgePattern.value);
     QObject::connect(&instance, &SingleInstance::activationRequested, &root, &App::bringToFront);
+    // A driver that nothing tells about is probed once the window shows, for the next start.
+    GraphicsProbe probe;
+    if (QQuickWindow *window = root.window(); window && renderer.unprobedDriver)
+        probe.rememberOnceShown(*window, machine.probeMemory, *renderer.unprobedDriver);
     return QGuiApplication::exec();
 }

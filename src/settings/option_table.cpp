@@ -34,6 +34,21 @@ Reading<bool> readFlag(const QVariant &stored)
     return {.value = std::nullopt, .refusal = QStringLiteral("it takes true or false.")};
 }
 
+Reading<RendererSetting> readRenderer(const QVariant &stored)
+{
+    if (const std::optional<RendererSetting> setting = rendererSetting::fromText(stored.toString()))
+        return {.value = setting, .refusal = {}};
+    return {.value = std::nullopt, .refusal = QStringLiteral("it takes auto, gpu or software.")};
+}
+
+Reading<RendererSetting> readSoftwareRender(const QVariant &stored)
+{
+    const Reading<bool> flag = readFlag(stored);
+    if (!flag.value)
+        return {.value = std::nullopt, .refusal = flag.refusal};
+    return {.value = *flag.value ? RendererSetting::Software : RendererSetting::Gpu, .refusal = {}};
+}
+
 Reading<ProxySetting> readProxy(const QVariant &stored)
 {
     const QString text = stored.toString();

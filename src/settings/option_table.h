@@ -35,6 +35,10 @@ template <typename T> struct Row {
 [[nodiscard]] Reading<std::chrono::seconds> readIdleLogout(const QVariant &stored);
 /// true or false, yes or no, 1 or 0, as text or as a registry DWORD.
 [[nodiscard]] Reading<bool> readFlag(const QVariant &stored);
+/// auto, gpu or software (rendererSetting::fromText).
+[[nodiscard]] Reading<RendererSetting> readRenderer(const QVariant &stored);
+/// The renderer's older, on/off form: true for software, false for gpu.
+[[nodiscard]] Reading<RendererSetting> readSoftwareRender(const QVariant &stored);
 /// system, none or http://host:port (ProxySetting::fromText).
 [[nodiscard]] Reading<ProxySetting> readProxy(const QVariant &stored);
 /// An absolute path, or nothing for the default file. Whether its folder can be written is the log's
@@ -54,7 +58,9 @@ inline constexpr std::tuple rows{
     Row<std::chrono::seconds>{"idle-logout", &SiteSettings::idleLogout, readIdleLogout},
     Row<bool>{"kiosk", &SiteSettings::kiosk, readFlag},
     Row<bool>{"virtual-keyboard", &SiteSettings::virtualKeyboard, readFlag},
-    Row<bool>{"software-render", &SiteSettings::softwareRender, readFlag},
+    // Before renderer, which wins where a source gives both.
+    Row<RendererSetting>{"software-render", &SiteSettings::renderer, readSoftwareRender},
+    Row<RendererSetting>{"renderer", &SiteSettings::renderer, readRenderer},
     Row<ProxySetting>{"proxy", &SiteSettings::proxy, readProxy},
     Row<QString>{"log-file", &SiteSettings::logFile, readLogFile},
     Row<std::chrono::milliseconds>{"badge-key-gap", &SiteSettings::badgeKeyGap, readBadgeKeyGap},

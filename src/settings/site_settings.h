@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/renderer_setting.h"
 #include "net/proxy_setting.h"
 
 #include <QRegularExpression>
@@ -10,15 +11,15 @@
 
 /// The terminal's options as one source gives them (the group policy, the command line or the site
 /// setting, which sets them for the whole machine): its server, the idle logout, whether kiosk
-/// mode, the on-screen keyboard and the software renderer are on, the proxy to the server, the log
-/// file and the badge reader. Absent values leave them to the next source. Their names and rules are the rows
+/// mode and the on-screen keyboard are on, the renderer, the proxy to the server, the log file and
+/// the badge reader. Absent values leave them to the next source. Their names and rules are the rows
 /// of option_table.h.
 struct SiteSettings {
     std::optional<QString> server;
     std::optional<std::chrono::seconds> idleLogout;
     std::optional<bool> kiosk;
     std::optional<bool> virtualKeyboard;
-    std::optional<bool> softwareRender;
+    std::optional<RendererSetting> renderer;
     std::optional<ProxySetting> proxy;
     /// An absolute path, or empty for the platform's default log file.
     std::optional<QString> logFile;

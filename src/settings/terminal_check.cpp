@@ -3,6 +3,9 @@
 #include "core/blocking_wait.h"
 #include "core/failure.h"
 #include "device/device_repository.h"
+#include "graphics/graphics_probe.h"
+#include "graphics/graphics_probe_memory.h"
+#include "graphics/renderer_choice.h"
 #include "net/api_client.h"
 #include "net/api_failure.h"
 #include "net/system_proxy_lookup.h"
@@ -66,6 +69,27 @@ QString onOff(bool on)
     return on ? QStringLiteral("on") : QStringLiteral("off");
 }
 
+// The renderer in force and why: the setting, or what auto found and how long finding out took. A
+// driver no probe has answered for yet is probed here, and its answer kept for the terminal's starts.
+QString describeRenderer(const TerminalOptions::InForce<RendererSetting> &setting, const QString &location)
+{
+    const GraphicsMachine machine = GraphicsMachine::system();
+    RendererChoice choice = RendererChoice::choose(setting.value, machine);
+    const QString source = sourceOf(setting.source, location);
+    if (setting.value != RendererSetting::Auto)
+        return QStringLiteral("%1 (%2)").arg(choice.rendererName(), source);
+    if (choice.unprobedDriver) {
+        const GraphicsProbeAnswer answer = GraphicsProbe::run();
+        graphicsProbeMemory::remember(machine.probeMemory, *choice.unprobedDriver, answer);
+        choice.renderer =
+            answer.software() ? RendererChoice::Renderer::Software : RendererChoice::Renderer::Default;
+        choice.reason = answer.description() + QStringLiteral(", now remembered for this driver");
+    }
+    return QStringLiteral("%1 (auto, %2: %3; chosen in %4 ms)")
+        .arg(choice.rendererName(), source, choice.reason,
+             QString::number(double(choice.took.count()) / 1e6, 'f', 2));
+}
+
 void reportOptions(Report &report, const TerminalOptions &options, const QString &location)
 {
     report.pass("server address", QStringLiteral("%1 (%2)").arg(options.server.value,
@@ -78,9 +102,7 @@ void reportOptions(Report &report, const TerminalOptions &options, const QString
     report.pass("on-screen keyboard",
                 QStringLiteral("%1 (%2)").arg(onOff(options.virtualKeyboard.value),
                                               sourceOf(options.virtualKeyboard.source, location)));
-    report.pass("software renderer",
-                QStringLiteral("%1 (%2)").arg(onOff(options.softwareRender.value),
-                                              sourceOf(options.softwareRender.source, location)));
+    report.pass("renderer", describeRenderer(options.renderer, location));
     report.pass("proxy", QStringLiteral("%1 (%2)").arg(options.proxy.value.text(),
                                                        sourceOf(options.proxy.source, location)));
 #ifdef Q_OS_WIN

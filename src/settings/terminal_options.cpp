@@ -29,7 +29,7 @@ TerminalOptions TerminalOptions::resolve(const Given &given, const QString &buil
             .idleLogout = pick(given, &SiteSettings::idleLogout, IdleLogout::defaultTimeout),
             .kiosk = pick(given, &SiteSettings::kiosk, false),
             .virtualKeyboard = pick(given, &SiteSettings::virtualKeyboard, false),
-            .softwareRender = pick(given, &SiteSettings::softwareRender, false),
+            .renderer = pick(given, &SiteSettings::renderer, RendererSetting::Auto),
             .proxy = pick(given, &SiteSettings::proxy, ProxySetting{}),
             .logFile = pick(given, &SiteSettings::logFile, QString()),
             .badgeKeyGap = pick(given, &SiteSettings::badgeKeyGap, BadgeInput::defaultKeyGap),

@@ -28,7 +28,7 @@ struct TerminalOptions {
     InForce<std::chrono::seconds> idleLogout;
     InForce<bool> kiosk;
     InForce<bool> virtualKeyboard;
-    InForce<bool> softwareRender;
+    InForce<RendererSetting> renderer;
     InForce<ProxySetting> proxy;
     /// An absolute path, or empty for the platform's default log file.
     InForce<QString> logFile;

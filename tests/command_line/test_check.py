@@ -18,7 +18,7 @@ SERVER = sys.argv[2]
 
 
 def check(home, *arguments):
-    environment = dict(os.environ, XDG_DATA_HOME=str(home))
+    environment = dict(os.environ, XDG_DATA_HOME=str(home), XDG_CACHE_HOME=str(home / "cache"))
     for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
         environment.pop(name, None)
     done = subprocess.run([CLIENT, "--check", *arguments], env=environment, capture_output=True, text=True,
@@ -49,6 +49,9 @@ def main():
             expect(status == 1, "an unregistered terminal passed")
             expect(f"ok    server address: {address} (from the command line)" in out, "the address in force")
             expect("ok    proxy: system (built in)" in out, "the proxy in force")
+            # Without a display the probe finds no OpenGL, where a render node leaves it to the probe.
+            expect(re.search(r"^ok    renderer: (software|gpu) \(auto, built in: .+; chosen in [0-9]+\.[0-9]{2} ms\)$",
+                             out, re.M), "the renderer auto chose, why and how long it took")
             expect(f"ok    system proxy: DIRECT for {address} (a server on this machine is reached directly)" in out,
                    "what the system proxy is for a server on this machine")
             expect(re.search(r"^ok    secure store: .* is writable$", out, re.M), "the store's folder")
@@ -65,7 +68,7 @@ def main():
                                 "--log-file", str(log_file))
             expect(status == 0, "a registered terminal failed")
             expect(f"device code: {code[1]}," in out, "the same code the second time")
-            expect("ok    software renderer: on (from the command line)" in out, "the renderer in force")
+            expect("ok    renderer: software (from the command line)" in out, "the renderer in force")
             expect("ok    proxy: none (from the command line)" in out, "no proxy")
             expect("system proxy:" not in out, "a system proxy looked up for no proxy")
             expect(f"ok    log file: {log_file} (from the command line)" in out, "the log file in force")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/renderer_setting.h"
 #include "net/proxy_setting.h"
 
 #include <QRegularExpression>
@@ -29,6 +30,10 @@ inline QString textOf(const QRegularExpression &value)
 inline QString textOf(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString textOf(RendererSetting value)
+{
+    return rendererSetting::text(value);
 }
 inline QString textOf(const ProxySetting &value)
 {

@@ -27,7 +27,8 @@ struct Template {
         QStringList valueNames;
         QStringList elementIds;
     };
-    // A value a policy writes: an on/off policy's 1 or 0, a number element's least and greatest.
+    // A value a policy writes: an on/off policy's 1 or 0, a number element's least and greatest, each
+    // string of a list of choices.
     struct Write {
         QString what;
         QString valueName;
@@ -76,6 +77,7 @@ std::optional<Template> readTemplate(const QString &file, QString &problem)
     Template::Policy *policy = nullptr;
     QString valueName;
     std::optional<QString> flag;
+    bool inChoices = false;
     QXmlStreamReader xml(&source);
     while (!xml.atEnd()) {
         xml.readNext();
@@ -83,6 +85,8 @@ std::optional<Template> readTemplate(const QString &file, QString &problem)
             policy = nullptr;
         if (xml.isEndElement() && flagMeaning(xml.name()))
             flag.reset();
+        if (xml.isEndElement() && xml.name() == QLatin1String("enum"))
+            inChoices = false;
         if (!xml.isStartElement())
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
@@ -111,7 +115,12 @@ std::optional<Template> readTemplate(const QString &file, QString &problem)
         }
         if (attributes.hasAttribute(QLatin1String("id")))
             policy->elementIds.append(attribute(attributes, "id"));
-        if (const std::optional<QString> meaning = flagMeaning(xml.name())) {
+        if (xml.name() == QLatin1String("enum")) {
+            inChoices = true;
+        } else if (inChoices && xml.name() == QLatin1String("string")) {
+            const QString choice = xml.readElementText();
+            admx.writes.append({policy->name + QLatin1Char(' ') + choice, valueName, choice, choice});
+        } else if (const std::optional<QString> meaning = flagMeaning(xml.name())) {
             flag = meaning;
         } else if (flag && xml.name() == QLatin1String("decimal")) {
             admx.writes.append({policy->name + QLatin1Char(' ') + *flag, valueName,
@@ -252,8 +261,9 @@ private slots:
         }
     }
 
-    // Group Policy writes a DWORD for an on/off policy and a number: the client takes each such value
-    // with the option's rule, to the meaning the policy gives it, and refuses none.
+    // Group Policy writes a DWORD for an on/off policy and a number, and a string for a choice: the
+    // client takes each such value with the option's rule, to what the text it stands for means, and
+    // refuses none.
     void clientTakesEveryValueAPolicyWrites_data()
     {
         QTest::addColumn<QString>("valueName");
@@ -267,7 +277,8 @@ private slots:
         QFETCH(QString, valueName);
         QFETCH(QVariant, written);
         QFETCH(QString, meaning);
-        QVERIFY(written.metaType() == QMetaType::fromType<int>());
+        QVERIFY(written.metaType() == QMetaType::fromType<int>() ||
+                written.metaType() == QMetaType::fromType<QString>());
         bool read = false;
         optionTable::forEachRow([&](const auto &row) {
             if (QLatin1String(row.name) != valueName)
@@ -275,7 +286,9 @@ private slots:
             read = true;
             const auto reading = row.read(written);
             QVERIFY2(reading.value, qPrintable(reading.refusal));
-            QCOMPARE(textOf(*reading.value), meaning);
+            const auto meant = row.read(meaning);
+            QVERIFY2(meant.value, qPrintable(reading.refusal));
+            QCOMPARE(textOf(*reading.value), textOf(*meant.value));
         });
         QVERIFY(read);
     }

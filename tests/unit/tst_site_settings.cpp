@@ -51,7 +51,7 @@ QHash<QString, std::pair<QString, Source>> optionsInForce(const TerminalOptions 
             {QStringLiteral("idle-logout"), shown(options.idleLogout)},
             {QStringLiteral("kiosk"), shown(options.kiosk)},
             {QStringLiteral("virtual-keyboard"), shown(options.virtualKeyboard)},
-            {QStringLiteral("software-render"), shown(options.softwareRender)},
+            {QStringLiteral("renderer"), shown(options.renderer)},
             {QStringLiteral("proxy"), shown(options.proxy)},
             {QStringLiteral("log-file"), shown(options.logFile)},
             {QStringLiteral("badge-key-gap"), shown(options.badgeKeyGap)},
@@ -149,11 +149,12 @@ class TestSiteSettings : public QObject {
     }
 
 private slots:
-    // The suite shows every option the client reads, by its name.
+    // The suite shows every option the client reads, by its name (the renderer's older name aside).
     void initTestCase()
     {
         QStringList shown = optionsInForce(TerminalOptions::resolve({}, builtIn)).keys();
         QStringList read = optionTable::names();
+        read.removeOne(QStringLiteral("software-render"));
         shown.sort();
         read.sort();
         QCOMPARE(shown, read);
@@ -207,6 +208,9 @@ private slots:
         QTest::newRow("software renderer neither true nor false")
             << QByteArray("software-render=opengl\n") << ""
             << "The setting software-render in %1 is refused: it takes true or false.";
+        QTest::newRow("renderer none of the three")
+            << QByteArray("renderer=opengl\n") << ""
+            << "The setting renderer in %1 is refused: it takes auto, gpu or software.";
     }
     void settingGivesTheServerOrAProblem()
     {
@@ -388,15 +392,23 @@ private slots:
             << "virtual-keyboard" << none << none << QVariant("yes") << "true" << Source::SystemSetting;
         QTest::newRow("on-screen keyboard: built in")
             << "virtual-keyboard" << none << none << none << "false" << Source::BuiltIn;
-        QTest::newRow("software renderer: group policy off over the command line")
-            << "software-render" << QVariant(0) << QVariant(true) << QVariant("1") << "false"
+        QTest::newRow("software renderer: group policy off (gpu) over the command line")
+            << "software-render" << QVariant(0) << QVariant(true) << QVariant("1") << "gpu"
             << Source::GroupPolicy;
         QTest::newRow("software renderer: command line over setting")
-            << "software-render" << none << QVariant(true) << QVariant("0") << "true" << Source::CommandLine;
+            << "software-render" << none << QVariant(true) << QVariant("0") << "software"
+            << Source::CommandLine;
         QTest::newRow("software renderer: setting over built-in")
-            << "software-render" << none << none << QVariant("true") << "true" << Source::SystemSetting;
-        QTest::newRow("software renderer: built in")
-            << "software-render" << none << none << none << "false" << Source::BuiltIn;
+            << "software-render" << none << none << QVariant("true") << "software" << Source::SystemSetting;
+        QTest::newRow("renderer: group policy over the command line")
+            << "renderer" << QVariant("gpu") << QVariant("software") << none << "gpu" << Source::GroupPolicy;
+        QTest::newRow("renderer: command line over setting")
+            << "renderer" << none << QVariant("Software") << QVariant("gpu") << "software"
+            << Source::CommandLine;
+        QTest::newRow("renderer: setting over built-in")
+            << "renderer" << none << none << QVariant(" gpu ") << "gpu" << Source::SystemSetting;
+        QTest::newRow("renderer: built in")
+            << "renderer" << none << none << none << "auto" << Source::BuiltIn;
         const QString proxy = QStringLiteral("http://proxy.example.com:3128");
         QTest::newRow("proxy: group policy first") << "proxy" << QVariant("none") << QVariant(proxy)
                                                    << QVariant("system") << "none" << Source::GroupPolicy;
@@ -460,10 +472,13 @@ private slots:
                                       .site = siteRead.settings},
                                      builtIn));
 
-        QCOMPARE(held.value(option).first, inForce);
-        QCOMPARE(held.value(option).second, source);
+        // software-render is the renderer's older name.
+        const QString inForceAs =
+            option == QLatin1String("software-render") ? QStringLiteral("renderer") : option;
+        QCOMPARE(held.value(inForceAs).first, inForce);
+        QCOMPARE(held.value(inForceAs).second, source);
         for (auto other = held.cbegin(); other != held.cend(); ++other) {
-            if (other.key() != option)
+            if (other.key() != inForceAs)
                 QCOMPARE(other->second, Source::BuiltIn);
         }
     }
@@ -508,13 +523,24 @@ private slots:
             QCOMPARE(source, Source::BuiltIn);
     }
 
+    // A source that gives the renderer in both forms: the renderer, whichever comes first in it.
+    void rendererOverItsOlderForm()
+    {
+        for (const QByteArray &file : {QByteArray("software-render=true\nrenderer=gpu\n"),
+                                       QByteArray("renderer=gpu\nsoftware-render=true\n")}) {
+            const SiteSettingsRead read = siteSettings::read(settingFile(file));
+            QCOMPARE(read.problem, QString());
+            QCOMPARE(read.settings.renderer, std::optional(RendererSetting::Gpu));
+        }
+    }
+
     // pellum --check names where each option came from, and over a refused value fails without
     // asking any server.
     void checkNamesWhereEachOptionCameFrom()
     {
         const TerminalOptions options = TerminalOptions::resolve(
-            {.policy = {.server = QStringLiteral("http://127.0.0.1:1"), .softwareRender = false},
-             .commandLine = {.idleLogout = 45s, .softwareRender = true, .badgeKeyGap = 0ms},
+            {.policy = {.server = QStringLiteral("http://127.0.0.1:1"), .renderer = RendererSetting::Gpu},
+             .commandLine = {.idleLogout = 45s, .renderer = RendererSetting::Software, .badgeKeyGap = 0ms},
              .site = {.kiosk = true, .logFile = absolutePath("site/pellum.log")}},
             builtIn);
 
@@ -524,7 +550,7 @@ private slots:
                                             "ok    idle logout: 45 s (from the command line)",
                                             "ok    kiosk mode: on (from the site setting)",
                                             "ok    on-screen keyboard: off (built in)",
-                                            "ok    software renderer: off (from group policy)",
+                                            "ok    renderer: gpu (from group policy)",
                                             "ok    proxy: system (built in)",
                                             QStringLiteral("ok    log file: %1 (from the site setting)")
                                                 .arg(absolutePath("site/pellum.log")),

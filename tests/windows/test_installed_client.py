@@ -39,14 +39,12 @@ DEVICE_CODE = re.compile(r"device code: ([0-9a-z]{26}), kept in the secure store
 # The installer's own exit codes: success, and a fatal error (a launch condition refused a value).
 SUCCESS, FATAL_ERROR = 0, 1603
 
-# Under wine Qt Quick draws through OpenGL: wine's shader compiler rejects the shaders of the default
-# Direct3D 11 back end, and the window would stay empty. On the GUI thread: under wine a process whose
-# scene graph rendered on a thread of its own does not exit after main() returns.
+# The client draws as a site runs it, on the renderer it chooses itself: under wine the software one,
+# since wine's shader compiler rejects the shaders of the default Direct3D 11 back end.
 # The log goes to standard error rather than the debugger; wine passes on no QT_ variable, but the
 # WINE-prefixed one.
 ENVIRONMENT = dict(os.environ, WINEPREFIX=str(PREFIX), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                   QSG_RHI_BACKEND="opengl", QSG_RENDER_LOOP="basic", WINEQT_FORCE_STDERR_LOGGING="1",
-                   WINEQT_LOGGING_RULES="pellum.*.info=true")
+                   WINEQT_FORCE_STDERR_LOGGING="1", WINEQT_LOGGING_RULES="pellum.*.info=true")
 
 
 def wine(*arguments, timeout=120, check=True):
@@ -105,6 +103,8 @@ def check_terminal(server, *, expect_pass):
     expect(f"server address: {server} (from HKEY_LOCAL_MACHINE" in done.stdout,
            "the server in force is not the installer's")
     expect((done.returncode == 0) == expect_pass, f"--check exited {done.returncode}")
+    expect(re.search(r"^ok    renderer: software \(auto, built in: running under wine .+; chosen in [0-9.]+ ms\)",
+                     done.stdout, re.M), "--check told no software renderer chosen for wine")
     code = DEVICE_CODE.search(done.stdout)
     expect(code, "--check told no device code")
     return done.stdout, code.group(1)
@@ -206,6 +206,8 @@ def visit(screen):
     requests = (ARTIFACTS / "server.log").read_text(encoding="utf-8")
     logged = (LOGS / "pellum.log").read_text(encoding="utf-8")
     shutil.copy(LOGS / "pellum.log", ARTIFACTS / "pellum.log")
+    expect(re.search(r"pellum\.ui Renderer: software \(running under wine ", logged),
+           "the log file does not say which renderer the client chose")
     for request in ("/api/login", "/api/employee/mark-attendance", "/logout"):
         expect(request in requests, f"the server never saw {request}")
         expect(re.search(rf"pellum\.net (GET|POST) \S*{request} ", logged), f"the log file has no line of {request}")
