@@ -303,6 +303,26 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("loginCodeField")), QStringLiteral("2002"));
     }
 
+    // Over the Device Info page, which covers the login page, a read shows the login page with the
+    // code.
+    void aReadOverDeviceInfoShowsTheLoginPage()
+    {
+        m_server->answer("GET", test::apiPath::deviceInfo, {200, R"({"message": "Front desk"})"});
+        const auto w = window();
+        QVERIFY(w->click(QStringLiteral("footerDeviceInfoButton")));
+        QTRY_VERIFY(w->shows(QStringLiteral("deviceRegistrationStatus")));
+        w->settle();
+        test::TimedKeys keys(w->window());
+
+        swipe(keys, QStringLiteral("1001"), Qt::Key_Tab);
+
+        QCOMPARE(w->router().location(), QStringLiteral("/"));
+        QTRY_VERIFY(w->shows(QStringLiteral("loginForm")));
+        w->settle();
+        QCOMPARE(w->text(QStringLiteral("loginCodeField")), QStringLiteral("1001"));
+        QVERIFY(hasFocus(*w, QStringLiteral("loginPinField")));
+    }
+
     // badge-key-gap 0: a reader's burst is typing like any other.
     void noReaderWhenTheGapIsZero()
     {
