@@ -83,7 +83,18 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     // The next person in line swipes their badge: a session still open ends as Back ends it (its
     // logout first, which the router's guard waits for), and the login page takes their code,
     // whatever page showed.
+    connect(&m_session, &SessionController::loginStarted, this, [this] { m_loginUnderWay = true; });
+    connect(&m_session, &SessionController::statusChanged, this, [this](SessionController::Status status) {
+        if (status != SessionController::Status::Loading)
+            m_loginUnderWay = false;
+    });
     connect(&m_badgeInput, &BadgeInput::read, this, [this](const QString &code) {
+        // The person whose login is under way is still at the terminal: their session opens, and a
+        // read after it hands it over.
+        if (m_loginUnderWay) {
+            qCInfo(lcSession) << "A badge read while a login is under way is dropped";
+            return;
+        }
         if (m_session.isLoggedIn())
             m_session.logout();
         if (m_router.pages().constLast().route != Router::Route::Home)

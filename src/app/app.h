@@ -96,5 +96,6 @@ private:
     CloseGuard m_closeGuard;                  ///< watches a kiosk's window only; outlives it
     SessionEnd m_sessionEnd;
     BadgeInput m_badgeInput; ///< watches the window; outlives it
+    bool m_loginUnderWay = false;
     QQmlApplicationEngine m_engine;
 };

@@ -303,6 +303,28 @@ private slots:
         QCOMPARE(w->text(QStringLiteral("loginCodeField")), QStringLiteral("2002"));
     }
 
+    // A read while someone's login is under way changes nothing: that person's session opens, and
+    // the login page beneath it keeps no other code.
+    void aReadWhileALoginIsUnderWayIsDropped()
+    {
+        m_server->answer("POST", test::apiPath::login, {200, test::loginAnswer(), "application/json", 400ms});
+        const auto w = window();
+        QVERIFY(w->type(QStringLiteral("loginCodeField"), QStringLiteral("1023")));
+        QVERIFY(w->type(QStringLiteral("loginPinField"), QStringLiteral("1234")));
+        QVERIFY(w->click(QStringLiteral("loginProceedButton")));
+        QTRY_VERIFY(w->shows(QStringLiteral("loginWaiting")));
+        test::TimedKeys keys(w->window());
+
+        swipe(keys, QStringLiteral("2002"));
+
+        QTRY_COMPARE(w->router().location(), QStringLiteral("/dashboard"));
+        QVERIFY(w->session().isLoggedIn());
+        QCOMPARE(pathsOf(*m_server, "POST"), QStringList{test::apiPath::login});
+        w->router().pop();
+        QTRY_VERIFY(w->shows(QStringLiteral("loginForm")));
+        QCOMPARE(w->text(QStringLiteral("loginCodeField")), QString());
+    }
+
     // Over the Device Info page, which covers the login page, a read shows the login page with the
     // code.
     void aReadOverDeviceInfoShowsTheLoginPage()
