@@ -84,7 +84,9 @@ def main():
         expect(done.returncode == 64 and "uses plain http to a host that is not this machine" in done.stderr,
                "plain http to another host")
         for option, value, reason in (("--proxy", "http://kiosk:secret@proxy.example.com:3128", "is not a proxy"),
-                                      ("--log-file", "pellum.log", "is not an absolute path")):
+                                      ("--log-file", "pellum.log", "is not an absolute path"),
+                                      ("--badge-key-gap", "501", "from 0 to 500"),
+                                      ("--badge-pattern", r"(\w)(\d+)", "has 2 capture groups")):
             done = subprocess.run([CLIENT, "--check", option, value], capture_output=True, text=True, timeout=60)
             expect(done.returncode == 64 and f"pellum: {option}: " in done.stderr and reason in done.stderr,
                    f"a refused {option}")
