@@ -6,17 +6,14 @@
 
 #include "app/app.h"
 #include "app/startup/gui_application.h"
-#include "app/translation.h"
 #include "store/platform/app_support_dir.h"
 #include "store/secure_store.h"
 #include "store/storage_repository.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QTranslator>
 
 #include <chrono>
 #include <memory>
@@ -50,8 +47,6 @@ int main(int argc, char *argv[])
         SecureStore(platform::appSupportDir())
             .set(StorageKeys::deviceCode, parser.value(deviceCode).toStdString());
 
-    QTranslator translator;
-    installTranslation(translator, QLocale::system());
     // No idle logout: the benchmarks stay on a page for a minute on purpose.
     App root(parser.value(server), std::chrono::milliseconds(0));
     auto *window = qobject_cast<QQuickWindow *>(root.engine().rootObjects().value(0));

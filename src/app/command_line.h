@@ -42,5 +42,6 @@ private:
     QCommandLineOption m_server;
     QCommandLineOption m_proxy;
     QCommandLineOption m_logFile;
+    QCommandLineOption m_languages;
     QCommandLineOption m_check;
 };

@@ -1,6 +1,7 @@
 #include "settings/terminal_check.h"
 
 #include "core/blocking_wait.h"
+#include "core/carried_languages.h"
 #include "core/failure.h"
 #include "device/device_repository.h"
 #include "net/api_client.h"
@@ -10,6 +11,7 @@
 #include "store/storage_repository.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QNetworkProxy>
 #include <QSslSocket>
 #include <QStringList>
@@ -66,6 +68,14 @@ QString onOff(bool on)
     return on ? QStringLiteral("on") : QStringLiteral("off");
 }
 
+// The languages in force, as codes: the system's when the setting names none.
+QString languagesOf(const QStringList &languages)
+{
+    return languages.isEmpty()
+               ? QStringLiteral("the system's (%1)").arg(carriedLanguages::firstCarried(QLocale::system()))
+               : languages.join(QStringLiteral(", "));
+}
+
 void reportOptions(Report &report, const TerminalOptions &options, const QString &location)
 {
     report.pass("server address", QStringLiteral("%1 (%2)").arg(options.server.value,
@@ -91,6 +101,8 @@ void reportOptions(Report &report, const TerminalOptions &options, const QString
     report.pass("log file", QStringLiteral("%1 (%2)").arg(
                                 options.logFile.value.isEmpty() ? defaultLogFile : options.logFile.value,
                                 sourceOf(options.logFile.source, location)));
+    report.pass("languages", QStringLiteral("%1 (%2)").arg(languagesOf(options.languages.value),
+                                                           sourceOf(options.languages.source, location)));
 }
 
 // The store's folder takes a new file: the store writes its file beside such temporary ones.

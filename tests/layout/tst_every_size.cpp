@@ -3,7 +3,6 @@
 // each pair): each page must show all its texts, fields and buttons inside the window (or inside a
 // list or page that scrolls to them), none cut off and none over another. A screenshot of each page
 // is kept in the working directory.
-#include "app/translation.h"
 #include "components/clock.h"
 #include "store/storage_repository.h"
 
@@ -15,10 +14,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QQuickItem>
 #include <QTest>
-#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -182,7 +179,6 @@ class TestEverySize : public QObject {
 
     test::TempStore m_store;
     test::FakeServer m_server;
-    QTranslator m_translator;
 
     // Waits for the page transition to end and for `shownItem`, then checks and keeps the page.
     void checkPage(test::AppWindow &w, const QString &size, const QString &page, const QString &shownItem)
@@ -201,9 +197,8 @@ class TestEverySize : public QObject {
 private slots:
     void initTestCase()
     {
-        // In the environment's language, as the client starts: a run in German checks that the
-        // longer texts fit too.
-        installTranslation(m_translator, QLocale::system());
+        // The window speaks the environment's language, as the client starts: a run in German
+        // checks that the longer texts fit too.
         Clock::setFixedTime(QDateTime(today, QTime(12, 14)));
         test::await(StorageRepository().setKey(QStringLiteral("device_code"),
                                                QStringLiteral("01hqz8k3m0v6w2x9y4z7a1b5c8")));

@@ -3,6 +3,7 @@
 #include "net/proxy_setting.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -20,6 +21,10 @@ inline QString textOf(std::chrono::seconds value)
 inline QString textOf(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString textOf(const QStringList &value)
+{
+    return value.join(u',');
 }
 inline QString textOf(const ProxySetting &value)
 {
