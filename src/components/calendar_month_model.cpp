@@ -145,7 +145,7 @@ QVariant CalendarMonthModel::data(const QModelIndex &index, int role) const
     const QDate date = dateAt(index.row());
     switch (role) {
     case DayRole:
-        return localeFormat::dayNumber(date.day());
+        return localeFormat::number(date.day());
     case InShownMonthRole:
         return firstOfMonth(date) == m_shownMonth;
     case PickableRole:

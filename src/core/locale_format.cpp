@@ -100,9 +100,9 @@ Qt::DayOfWeek firstDayOfWeek()
     return english() ? Qt::Sunday : QLocale().firstDayOfWeek();
 }
 
-QString dayNumber(int day)
+QString number(qint64 value)
 {
-    return english() ? QString::number(day) : QLocale().toString(day);
+    return english() ? QString::number(value) : QLocale().toString(value);
 }
 
 } // namespace localeFormat

@@ -34,7 +34,7 @@ namespace localeFormat {
 [[nodiscard]] QString weekdayInitial(int dayOfWeek);
 /// The weekday that starts a week: Sunday in English, as the client always had it.
 [[nodiscard]] Qt::DayOfWeek firstDayOfWeek();
-/// A day of the month as a date picker's cell shows it, in the language's digits.
-[[nodiscard]] QString dayNumber(int day);
+/// A count or a day of the month, in the language's digits.
+[[nodiscard]] QString number(qint64 value);
 
 } // namespace localeFormat

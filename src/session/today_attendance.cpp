@@ -24,8 +24,9 @@ QString elapsed(const QDateTime &from, const QDateTime &to)
 {
     const qint64 minutes = std::max<qint64>(0, toTheMinute(from).secsTo(toTheMinute(to)) / 60);
     if (minutes < 60)
-        return QCoreApplication::translate("TodayAttendance", "%1 min").arg(minutes);
-    return QCoreApplication::translate("TodayAttendance", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("TodayAttendance", "%1 min").arg(localeFormat::number(minutes));
+    return QCoreApplication::translate("TodayAttendance", "%1 h %2 min")
+        .arg(localeFormat::number(minutes / 60), localeFormat::number(minutes % 60));
 }
 
 void keepLatest(std::optional<QDateTime> &latest, const QDateTime &candidate)

@@ -97,6 +97,16 @@ private slots:
                                 << "Anzahl Tage: 1 Tag"
                                 << "Anzahl Tage: 3 Tage"
                                 << QStringList{"GENEHMIGT", "ABGELEHNT", "AUSSTEHEND", "on hold"};
+        // Right to left, with its own digits; the days of the week from Saturday.
+        QTest::newRow("Arabic") << "ar"
+                                << "الثلاثاء، ٥ مارس ٢٠٢٤"
+                                << "٩:٠٥:٠٧ م"
+                                << "تم تسجيل الحضور أمس الساعة ٨:٣٠ ص · ٣٦ س ٣٥ د"
+                                << "٥‏/٣‏/٢٠٢٤"
+                                << "مارس ٢٠٢٤" << QStringList{"س", "ح", "ن", "ث", "ر", "خ", "ج"} << "السبت"
+                                << "عدد الأيام: يوم واحد"
+                                << "عدد الأيام: ٣ أيام"
+                                << QStringList{"مقبول", "مرفوض", "قيد الانتظار", "on hold"};
     }
     void eachLanguageWithItsConventions()
     {
@@ -175,6 +185,7 @@ private slots:
         choose(w, QStringLiteral("العربية"));
         QTRY_COMPARE(w.app().language()->current(), QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QTRY_COMPARE(w.text(QStringLiteral("loginProceedButton")), QStringLiteral("متابعة"));
         choose(w, QStringLiteral("Deutsch"));
         QTRY_COMPARE(w.text(QStringLiteral("loginProceedButton")), QStringLiteral("Weiter"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
