@@ -423,15 +423,15 @@
     </message>
     <message>
         <source>Checked in at %1 · %2</source>
-        <translation>تم تسجيل الحضور الساعة %1 · %2</translation>
+        <translation>تم تسجيل الحضور الساعة %1، منذ %2</translation>
     </message>
     <message>
         <source>Checked in yesterday at %1 · %2</source>
-        <translation>تم تسجيل الحضور أمس الساعة %1 · %2</translation>
+        <translation>تم تسجيل الحضور أمس الساعة %1، منذ %2</translation>
     </message>
     <message>
         <source>Checked in on %1 at %2 · %3</source>
-        <translation>تم تسجيل الحضور يوم %1 الساعة %2 · %3</translation>
+        <translation>تم تسجيل الحضور يوم %1 الساعة %2، منذ %3</translation>
     </message>
     <message>
         <source>Checked out at %1</source>

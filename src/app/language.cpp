@@ -2,6 +2,7 @@
 
 #include "core/carried_languages.h"
 #include "core/logging.h"
+#include "theme/application_fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -55,7 +56,10 @@ void Language::show(const QString &code)
         else
             qCWarning(lcUi).noquote() << "The texts in" << language->code << "did not load";
     }
+    for (const FontLoadFailure &failure : loadScriptFont(language->locale.script()))
+        qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
     QLocale::setDefault(language->locale);
+    m_rightToLeft = language->locale.textDirection() == Qt::RightToLeft;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(language->locale.textDirection());
     m_current = language->code;

@@ -19,6 +19,8 @@ class Language : public QObject {
     Q_PROPERTY(QStringList choices READ choices CONSTANT)
     /// The code of the language shown.
     Q_PROPERTY(QString current READ current NOTIFY changed)
+    /// Whether the language shown is written from right to left, which mirrors the pages.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
 
 public:
     /// Shows the first of `site` (codes the client carries, as the `languages` setting read them),
@@ -28,6 +30,7 @@ public:
 
     [[nodiscard]] QStringList choices() const { return m_site.size() > 1 ? m_site : QStringList(); }
     [[nodiscard]] QString current() const { return m_current; }
+    [[nodiscard]] bool rightToLeft() const { return m_rightToLeft; }
 
     /// The language's name in itself ("Deutsch"), as its choice is labelled.
     Q_INVOKABLE [[nodiscard]] static QString ownName(const QString &code);
@@ -47,4 +50,5 @@ private:
     QString m_current;
     QTranslator m_translator;
     bool m_installed = false;
+    bool m_rightToLeft = false;
 };
