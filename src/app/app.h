@@ -1,6 +1,7 @@
 #pragma once
 
 #include "announcements/announcements_controller.h"
+#include "app/language.h"
 #include "components/toast_model.h"
 #include "kiosk/close_guard.h"
 #include "kiosk/idle_cursor.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -34,6 +36,7 @@ class App : public QObject {
     Q_PROPERTY(ToastModel *toasts READ toasts CONSTANT)
     Q_PROPERTY(ApiClient *api READ api CONSTANT)
     Q_PROPERTY(IdleLogout *idleLogout READ idleLogout CONSTANT)
+    Q_PROPERTY(Language *language READ language CONSTANT)
     /// Whether the window fills the screen without a frame.
     Q_PROPERTY(bool kiosk READ kiosk CONSTANT)
     /// Whether Qt's on-screen keyboard is the input method (--virtual-keyboard, or QT_IM_MODULE).
@@ -45,10 +48,12 @@ public:
 
     /// Shows the window; requests go to `baseUrl` (apiBaseUrl in the application) through `proxy`.
     /// Touches no store and no server itself. An employee page left without input for `idleLogout`
-    /// (zero: never) ends the session. Not default-constructible, so QML takes the instance from
-    /// create().
+    /// (zero: never) ends the session. The window speaks the first of `languages` (the system's
+    /// language when empty), or another of them chosen for a visit. Not default-constructible, so
+    /// QML takes the instance from create().
     explicit App(QString baseUrl, std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout,
-                 WindowMode windowMode = WindowMode::Windowed, ProxySetting proxy = {});
+                 WindowMode windowMode = WindowMode::Windowed, ProxySetting proxy = {},
+                 QStringList languages = {});
     ~App() override;
 
     /// The one instance QML sees as the singleton `App`.
@@ -61,6 +66,7 @@ public:
     [[nodiscard]] ToastModel *toasts() { return &m_toasts; }
     [[nodiscard]] ApiClient *api() { return &m_api; }
     [[nodiscard]] IdleLogout *idleLogout() { return &m_idleLogout; }
+    [[nodiscard]] Language *language() { return &m_language; }
     [[nodiscard]] bool kiosk() const { return m_idleCursor != nullptr; }
     [[nodiscard]] static bool virtualKeyboard();
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
@@ -86,5 +92,8 @@ private:
     std::unique_ptr<IdleCursor> m_idleCursor; ///< in a kiosk only; outlives the window it watches
     CloseGuard m_closeGuard;                  ///< watches a kiosk's window only; outlives it
     SessionEnd m_sessionEnd;
+    // Before the window: its texts and layout follow the language from the first frame.
+    Language m_language;
+    bool m_visitLoggedIn = false; ///< whether the visit the login page began has logged in
     QQmlApplicationEngine m_engine;
 };

@@ -45,6 +45,7 @@ private:
     QCommandLineOption m_server;
     QCommandLineOption m_proxy;
     QCommandLineOption m_logFile;
+    QCommandLineOption m_languages;
     QCommandLineOption m_check;
     QCommandLineOption m_probeGraphics;
 };

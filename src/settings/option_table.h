@@ -43,6 +43,9 @@ template <typename T> struct Row {
 /// An absolute path, or nothing for the default file. Whether its folder can be written is the log's
 /// own concern, not a reason to refuse the setting.
 [[nodiscard]] Reading<QString> readLogFile(const QVariant &stored);
+/// Codes of languages the client carries, separated by commas ("en,de,ar"); nothing for the
+/// system's language.
+[[nodiscard]] Reading<QStringList> readLanguages(const QVariant &stored);
 
 /// Every option, in the order they are read: the first one refused is the one reported.
 inline constexpr std::tuple rows{
@@ -55,6 +58,7 @@ inline constexpr std::tuple rows{
     Row<RendererSetting>{"renderer", &SiteSettings::renderer, readRenderer},
     Row<ProxySetting>{"proxy", &SiteSettings::proxy, readProxy},
     Row<QString>{"log-file", &SiteSettings::logFile, readLogFile},
+    Row<QStringList>{"languages", &SiteSettings::languages, readLanguages},
 };
 
 /// Calls `visit` with each row in turn.

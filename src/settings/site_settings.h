@@ -4,14 +4,16 @@
 #include "net/proxy_setting.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
 
 /// The terminal's options as one source gives them (the group policy, the command line or the site
 /// setting, which sets them for the whole machine): its server, the idle logout, whether kiosk
-/// mode and the on-screen keyboard are on, the renderer, the proxy to the server and the log file. Absent
-/// values leave them to the next source. Their names and rules are the rows of option_table.h.
+/// mode and the on-screen keyboard are on, the renderer, the proxy to the server and the log file, and
+/// the languages it speaks. Absent values leave them to the next source. Their names and rules are the
+/// rows of option_table.h.
 struct SiteSettings {
     std::optional<QString> server;
     std::optional<std::chrono::seconds> idleLogout;
@@ -21,6 +23,9 @@ struct SiteSettings {
     std::optional<ProxySetting> proxy;
     /// An absolute path, or empty for the platform's default log file.
     std::optional<QString> logFile;
+    /// Codes of carried languages (carriedLanguages), the site's default first; empty for the
+    /// system's language.
+    std::optional<QStringList> languages;
 };
 
 /// What reading the system setting or the group policy gave: the values, or why they are refused.

@@ -30,5 +30,6 @@ TerminalOptions TerminalOptions::resolve(const Given &given, const QString &buil
             .virtualKeyboard = pick(given, &SiteSettings::virtualKeyboard, false),
             .renderer = pick(given, &SiteSettings::renderer, RendererSetting::Auto),
             .proxy = pick(given, &SiteSettings::proxy, ProxySetting{}),
-            .logFile = pick(given, &SiteSettings::logFile, QString())};
+            .logFile = pick(given, &SiteSettings::logFile, QString()),
+            .languages = pick(given, &SiteSettings::languages, QStringList())};
 }

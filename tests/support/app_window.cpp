@@ -45,8 +45,9 @@ QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
     return found;
 }
 
-AppWindow::AppWindow(const QString &baseUrl, std::chrono::milliseconds idleLogout)
-    : m_app(baseUrl, idleLogout)
+AppWindow::AppWindow(const QString &baseUrl, std::chrono::milliseconds idleLogout,
+                     const QStringList &languages)
+    : m_app(baseUrl, idleLogout, App::WindowMode::Windowed, {}, languages)
 {
     const auto roots = m_app.engine().rootObjects();
     if (roots.isEmpty() || !(m_window = qobject_cast<QQuickWindow *>(roots.first())))

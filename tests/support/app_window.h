@@ -18,8 +18,10 @@ namespace test {
 /// helpers that find items by objectName on the page the person sees.
 class AppWindow {
 public:
+    /// The window speaks the first of `languages`, the system's language when none.
     explicit AppWindow(const QString &baseUrl,
-                       std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout);
+                       std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout,
+                       const QStringList &languages = {});
 
     [[nodiscard]] App &app() { return m_app; }
     [[nodiscard]] QQuickWindow &window() { return *m_window; }

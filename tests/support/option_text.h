@@ -4,6 +4,7 @@
 #include "net/proxy_setting.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -25,6 +26,10 @@ inline QString textOf(bool value)
 inline QString textOf(RendererSetting value)
 {
     return rendererSetting::text(value);
+}
+inline QString textOf(const QStringList &value)
+{
+    return value.join(u',');
 }
 inline QString textOf(const ProxySetting &value)
 {
