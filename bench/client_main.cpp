@@ -6,7 +6,6 @@
 
 #include "app/app.h"
 #include "app/startup/gui_application.h"
-#include "app/translation.h"
 #include "graphics/graphics_machine.h"
 #include "graphics/renderer_choice.h"
 #include "store/platform/app_support_dir.h"
@@ -15,10 +14,8 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QTranslator>
 
 #include <chrono>
 #include <cstdio>
@@ -58,8 +55,6 @@ int main(int argc, char *argv[])
         SecureStore(platform::appSupportDir())
             .set(StorageKeys::deviceCode, parser.value(deviceCode).toStdString());
 
-    QTranslator translator;
-    installTranslation(translator, QLocale::system());
     // No idle logout: the benchmarks stay on a page for a minute on purpose.
     App root(parser.value(server), std::chrono::milliseconds(0));
     auto *window = qobject_cast<QQuickWindow *>(root.engine().rootObjects().value(0));

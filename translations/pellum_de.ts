@@ -254,9 +254,12 @@
 </context>
 <context>
     <name>IdleCountdown</name>
-    <message>
-        <source>Logging out in %1 s. Touch the screen to stay.</source>
-        <translation>Abmeldung in %1 s. Berühren Sie den Bildschirm, um angemeldet zu bleiben.</translation>
+    <message numerus="yes">
+        <source>Logging out in %n s. Touch the screen to stay.</source>
+        <translation>
+            <numerusform>Abmeldung in %n s. Berühren Sie den Bildschirm, um angemeldet zu bleiben.</numerusform>
+            <numerusform>Abmeldung in %n s. Berühren Sie den Bildschirm, um angemeldet zu bleiben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -289,10 +292,6 @@
         <translation>Letzter Urlaubstag</translation>
     </message>
     <message>
-        <source>No. of Days: %1 Day(s)</source>
-        <translation>Anzahl Tage: %1 Tag(e)</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
@@ -303,6 +302,13 @@
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
+    </message>
+    <message numerus="yes">
+        <source>No. of Days: %n Day(s)</source>
+        <translation>
+            <numerusform>Anzahl Tage: %n Tag</numerusform>
+            <numerusform>Anzahl Tage: %n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,6 +327,21 @@
     <message>
         <source>Apply Leave</source>
         <translation>Urlaub beantragen</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveRequestModel</name>
+    <message>
+        <source>PENDING</source>
+        <translation>AUSSTEHEND</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>GENEHMIGT</translation>
+    </message>
+    <message>
+        <source>REJECTED</source>
+        <translation>ABGELEHNT</translation>
     </message>
 </context>
 <context>
@@ -401,170 +422,27 @@
     </message>
     <message>
         <source>Checked in at %1 · %2</source>
-        <translation>Eingestempelt um %1 · %2</translation>
+        <translation>Eingestempelt um %1 Uhr · %2</translation>
     </message>
     <message>
         <source>Checked in yesterday at %1 · %2</source>
-        <translation>Gestern eingestempelt um %1 · %2</translation>
+        <translation>Gestern eingestempelt um %1 Uhr · %2</translation>
     </message>
     <message>
         <source>Checked in on %1 at %2 · %3</source>
-        <translation>Eingestempelt am %1 um %2 · %3</translation>
+        <translation>Eingestempelt am %1 um %2 Uhr · %3</translation>
     </message>
     <message>
         <source>Checked out at %1</source>
-        <translation>Ausgestempelt um %1</translation>
+        <translation>Ausgestempelt um %1 Uhr</translation>
     </message>
 </context>
 <context>
-    <name>iso_date</name>
+    <name>localeFormat</name>
     <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>Jan</source>
-        <translation>Jan</translation>
-    </message>
-    <message>
-        <source>Feb</source>
-        <translation>Feb</translation>
-    </message>
-    <message>
-        <source>Mar</source>
-        <translation>Mär</translation>
-    </message>
-    <message>
-        <source>Apr</source>
-        <translation>Apr</translation>
-    </message>
-    <message>
-        <source>Jun</source>
-        <translation>Jun</translation>
-    </message>
-    <message>
-        <source>Jul</source>
-        <translation>Jul</translation>
-    </message>
-    <message>
-        <source>Aug</source>
-        <translation>Aug</translation>
-    </message>
-    <message>
-        <source>Sep</source>
-        <translation>Sep</translation>
-    </message>
-    <message>
-        <source>Oct</source>
-        <translation>Okt</translation>
-    </message>
-    <message>
-        <source>Nov</source>
-        <translation>Nov</translation>
-    </message>
-    <message>
-        <source>Dec</source>
-        <translation>Dez</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Di</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation>So</translation>
+        <source>%1, %2</source>
+        <comment>short weekday, short date</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

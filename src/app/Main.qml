@@ -12,6 +12,10 @@ Window {
     visibility: App.kiosk ? Window.FullScreen : Window.Windowed
     flags: App.kiosk ? Qt.Window | Qt.FramelessWindowHint : Qt.Window
     color: Theme.background
+    // A language written from right to left lays every page out mirrored (Language sets the
+    // direction); texts keep their own direction inside their boxes.
+    LayoutMirroring.enabled: App.language.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // The field that takes input stays in sight above the on-screen keyboard: every page that
     // holds it, inner first, scrolls it into view.

@@ -9,14 +9,13 @@
 #include "theme/application_fonts.h"
 
 #include <QJSEngine>
-#include <QLocale>
 #include <QQmlComponent>
 #include <QQuickWindow>
 
 App *App::s_instance = nullptr;
 
 App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windowMode, ProxySetting proxy,
-         std::chrono::milliseconds badgeKeyGap, const QRegularExpression &badgePattern)
+         QStringList languages, std::chrono::milliseconds badgeKeyGap, const QRegularExpression &badgePattern)
     : m_api(std::move(baseUrl), storedValue(StorageKeys::token), storedValue(StorageKeys::deviceCode),
             std::move(proxy))
     , m_session(m_api)
@@ -25,6 +24,7 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     , m_router([this] { return m_session.isLoggedIn(); })
     , m_idleLogout(idleLogout)
     , m_idleCursor(windowMode == WindowMode::Kiosk ? std::make_unique<IdleCursor>() : nullptr)
+    , m_language(std::move(languages))
     , m_badgeInput(badgeKeyGap, badgePattern)
 {
     s_instance = this;
@@ -33,7 +33,6 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
     // wires the controllers.
     const QUrl windowUrl(QStringLiteral("qrc:/Pellum/app/Main.qml"));
     const QQmlComponent windowCompile(&m_engine, windowUrl, QQmlComponent::Asynchronous);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // A font that fails to load leaves its text in a fallback face; the application goes on.
     for (const FontLoadFailure &failure : loadApplicationFonts())
         qCWarning(lcUi).noquote() << "Font" << failure.resource << "not loaded:" << failure.reason;
@@ -59,6 +58,20 @@ App::App(QString baseUrl, std::chrono::milliseconds idleLogout, WindowMode windo
         m_leave.reset();
         m_announcements.reset();
     });
+    // A language chosen on the login page is that visit's: the login page that shows once its
+    // session has opened speaks the site's language again. A refused login keeps the choice.
+    connect(&m_session, &SessionController::statusChanged, this, [this](SessionController::Status status) {
+        if (status == SessionController::Status::LoggedIn)
+            m_visitLoggedIn = true;
+    });
+    connect(&m_router, &Router::pagesChanged, this, [this] {
+        const Router::Route shown = m_router.pages().constLast().route;
+        if (m_visitLoggedIn && (shown == Router::Route::Home || shown == Router::Route::Logout)) {
+            m_visitLoggedIn = false;
+            m_language.showSiteDefault();
+        }
+    });
+    connect(&m_language, &Language::changed, &m_engine, &QQmlEngine::retranslate);
     // An employee page left alone ends its session and gives way to the login page; the login page
     // itself waits for ever.
     connect(&m_router, &Router::pagesChanged, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "announcements/announcements_controller.h"
+#include "app/language.h"
 #include "components/toast_model.h"
 #include "kiosk/badge_input.h"
 #include "kiosk/close_guard.h"
@@ -16,6 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -36,6 +38,7 @@ class App : public QObject {
     Q_PROPERTY(ToastModel *toasts READ toasts CONSTANT)
     Q_PROPERTY(ApiClient *api READ api CONSTANT)
     Q_PROPERTY(IdleLogout *idleLogout READ idleLogout CONSTANT)
+    Q_PROPERTY(Language *language READ language CONSTANT)
     /// Whether the window fills the screen without a frame.
     Q_PROPERTY(bool kiosk READ kiosk CONSTANT)
     /// Whether Qt's on-screen keyboard is the input method (--virtual-keyboard, or QT_IM_MODULE).
@@ -47,11 +50,13 @@ public:
 
     /// Shows the window; requests go to `baseUrl` (apiBaseUrl in the application) through `proxy`.
     /// Touches no store and no server itself. An employee page left without input for `idleLogout`
-    /// (zero: never) ends the session. A badge reader's keys come at most `badgeKeyGap` apart (zero:
-    /// none is recognised), and `badgePattern` picks the code out of a read (BadgeInput). Not
-    /// default-constructible, so QML takes the instance from create().
+    /// (zero: never) ends the session. The window speaks the first of `languages` (the system's
+    /// language when empty), or another of them chosen for a visit. A badge reader's keys come at
+    /// most `badgeKeyGap` apart (zero: none is recognised), and `badgePattern` picks the code out
+    /// of a read (BadgeInput). Not default-constructible, so QML takes the instance from create().
     explicit App(QString baseUrl, std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout,
                  WindowMode windowMode = WindowMode::Windowed, ProxySetting proxy = {},
+                 QStringList languages = {},
                  std::chrono::milliseconds badgeKeyGap = BadgeInput::defaultKeyGap,
                  const QRegularExpression &badgePattern = BadgeInput::defaultPattern());
     ~App() override;
@@ -66,6 +71,7 @@ public:
     [[nodiscard]] ToastModel *toasts() { return &m_toasts; }
     [[nodiscard]] ApiClient *api() { return &m_api; }
     [[nodiscard]] IdleLogout *idleLogout() { return &m_idleLogout; }
+    [[nodiscard]] Language *language() { return &m_language; }
     [[nodiscard]] bool kiosk() const { return m_idleCursor != nullptr; }
     [[nodiscard]] static bool virtualKeyboard();
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
@@ -95,7 +101,10 @@ private:
     std::unique_ptr<IdleCursor> m_idleCursor; ///< in a kiosk only; outlives the window it watches
     CloseGuard m_closeGuard;                  ///< watches a kiosk's window only; outlives it
     SessionEnd m_sessionEnd;
-    BadgeInput m_badgeInput; ///< watches the window; outlives it
+    // Before the window: its texts and layout follow the language from the first frame.
+    Language m_language;
+    bool m_visitLoggedIn = false; ///< whether the visit the login page began has logged in
+    BadgeInput m_badgeInput;      ///< watches the window; outlives it
     bool m_loginUnderWay = false;
     QQmlApplicationEngine m_engine;
 };

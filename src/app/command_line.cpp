@@ -51,6 +51,13 @@ CommandLine::CommandLine()
                          "or no file; empty: the default)."),
 #endif
           QStringLiteral("path"))
+    , m_languages(
+          QStringLiteral("languages"),
+          QStringLiteral("Speak the <languages>, codes separated by commas (en, de, fr, es, pt_BR, hi, "
+                         "ar): the first is the site's default, and with more than one the login "
+                         "page offers each for a visit (default: the site setting, or the system's "
+                         "language)."),
+          QStringLiteral("languages"))
     , m_badgeKeyGap(
           QStringLiteral("badge-key-gap"),
           QStringLiteral("Read keys that come at most <ms> milliseconds apart and end with Enter or "
@@ -78,6 +85,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_server);
     m_parser.addOption(m_proxy);
     m_parser.addOption(m_logFile);
+    m_parser.addOption(m_languages);
     m_parser.addOption(m_badgeKeyGap);
     m_parser.addOption(m_badgePattern);
     m_parser.addOption(m_check);
@@ -142,6 +150,10 @@ void CommandLine::process(const QCoreApplication &application)
         if (const auto reading = optionTable::readLogFile(m_parser.value(m_logFile)); !reading.value)
             refuse(QStringLiteral("--log-file: %1").arg(reading.refusal));
     }
+    if (m_parser.isSet(m_languages)) {
+        if (const auto reading = optionTable::readLanguages(m_parser.value(m_languages)); !reading.value)
+            refuse(QStringLiteral("--languages: %1").arg(reading.refusal));
+    }
     if (m_parser.isSet(m_badgeKeyGap)) {
         if (const auto reading = optionTable::readBadgeKeyGap(m_parser.value(m_badgeKeyGap)); !reading.value)
             refuse(QStringLiteral("--badge-key-gap: %1").arg(reading.refusal));
@@ -173,6 +185,8 @@ SiteSettings CommandLine::given() const
         given.proxy = optionTable::readProxy(m_parser.value(m_proxy)).value;
     if (m_parser.isSet(m_logFile))
         given.logFile = optionTable::readLogFile(m_parser.value(m_logFile)).value;
+    if (m_parser.isSet(m_languages))
+        given.languages = optionTable::readLanguages(m_parser.value(m_languages)).value;
     if (m_parser.isSet(m_badgeKeyGap))
         given.badgeKeyGap = optionTable::readBadgeKeyGap(m_parser.value(m_badgeKeyGap)).value;
     if (m_parser.isSet(m_badgePattern))

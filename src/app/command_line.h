@@ -45,6 +45,7 @@ private:
     QCommandLineOption m_server;
     QCommandLineOption m_proxy;
     QCommandLineOption m_logFile;
+    QCommandLineOption m_languages;
     QCommandLineOption m_badgeKeyGap;
     QCommandLineOption m_badgePattern;
     QCommandLineOption m_check;

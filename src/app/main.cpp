@@ -2,9 +2,9 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/exit_code.h"
+#include "app/language.h"
 #include "app/parent_console.h"
 #include "app/startup/gui_application.h"
-#include "app/translation.h"
 #include "core/log_handler.h"
 #include "core/logging.h"
 #include "graphics/graphics_machine.h"
@@ -18,10 +18,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -73,8 +71,6 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QGuiApplication> madeApplication = makeGuiApplication(argc, argv);
     const QGuiApplication &application = *madeApplication;
     commandLine.process(application);
-    QTranslator translator;
-    installTranslation(translator, QLocale::system());
     // One terminal per user session: a second start (a double click on the shortcut) brings the
     // running one's window to the front instead of opening another on the same store.
     SingleInstance instance(SingleInstance::sessionName());
@@ -83,6 +79,7 @@ int main(int argc, char *argv[])
     // A refused setting stops the terminal with its reason on the screen: falling back to another
     // server would send the next person's PIN where the site did not mean it to go.
     if (!settingProblem.isEmpty()) {
+        const Language language(options.languages.value);
         QQmlApplicationEngine engine;
         showSetupProblem(engine, settingProblem);
         QGuiApplication::exec();
@@ -90,7 +87,7 @@ int main(int argc, char *argv[])
     }
     App root(options.server.value, options.idleLogout.value,
              options.kiosk.value ? App::WindowMode::Kiosk : App::WindowMode::Windowed, options.proxy.value,
-             options.badgeKeyGap.value, options.badgePattern.value);
+             options.languages.value, options.badgeKeyGap.value, options.badgePattern.value);
     QObject::connect(&instance, &SingleInstance::activationRequested, &root, &App::bringToFront);
     // A driver that nothing tells about is probed once the window shows, for the next start.
     GraphicsProbe probe;

@@ -1,7 +1,8 @@
 import QtQuick
 import Pellum
 
-// One of the application's Material "round" icons, tinted to `color`.
+// One of the application's Material "round" icons, tinted to `color`. An icon that points (an
+// arrow, a chevron, a door to go through) points the other way in a page laid out right to left.
 Item {
     id: icon
 
@@ -9,6 +10,8 @@ Item {
     property string name
     property int size: 24
     property color color: Theme.onSurface
+
+    readonly property bool points: /^(arrow_back|chevron_left|chevron_right|login|logout)$/.test(name)
 
     implicitWidth: size
     implicitHeight: size
@@ -22,5 +25,6 @@ Item {
         sourceSize.width: icon.size
         sourceSize.height: icon.size
         fillMode: Image.PreserveAspectFit
+        mirror: icon.points && icon.LayoutMirroring.enabled
     }
 }

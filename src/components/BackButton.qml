@@ -10,8 +10,10 @@ PillButton {
     property real besideWidth: 0
     /// How much of the page's bottom the content must leave to the button: nothing while the button
     /// fits beside the content, else the strip from the button's top edge down.
-    readonly property real clearance: !parent || x + width + Theme.spaceXS <= (parent.width - besideWidth) / 2
+    readonly property real clearance: !parent || reach + Theme.spaceXS <= (parent.width - besideWidth) / 2
                                       ? 0 : parent.height - y + Theme.spaceXS
+    /// How far into the page the button reaches from its side (the right one when mirrored).
+    readonly property real reach: !parent ? 0 : LayoutMirroring.enabled ? parent.width - x : x + width
 
     objectName: "backButton"
     text: qsTr("Back")

@@ -14,8 +14,11 @@ TextField {
     readOnly: true
     selectByMouse: false
     // The text starts a gap after the calendar icon.
-    leftPadding: calendarIcon.x + calendarIcon.width + Theme.spaceL
-    rightPadding: Theme.spaceL
+    // The icon stands at the start of the line: the right end in a page laid out right to left.
+    readonly property real iconSpace: Theme.spaceM + calendarIcon.width + Theme.spaceL
+
+    leftPadding: LayoutMirroring.enabled ? Theme.spaceL : iconSpace
+    rightPadding: LayoutMirroring.enabled ? iconSpace : Theme.spaceL
     topPadding: Theme.spaceL
     bottomPadding: Theme.spaceL
     font.family: Theme.bodyLarge.font.family
@@ -38,7 +41,8 @@ TextField {
     AppIcon {
         id: calendarIcon
 
-        x: Theme.spaceM
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.spaceM
         anchors.verticalCenter: parent.verticalCenter
         name: "event"
         color: Theme.onSurfaceVariant

@@ -175,7 +175,7 @@ Dialog {
                 Layout.preferredHeight: 40
                 Layout.leftMargin: Theme.spaceM
                 Layout.rightMargin: Theme.spaceM
-                // Its order (weeks from Sunday, as the grid's); the names come in the terminal's language.
+                // Seven columns; their order and names come from the model, as the grid's do.
                 locale: Qt.locale("en_US") // qmllint disable type
                 padding: 0
                 spacing: 0
@@ -282,7 +282,7 @@ Dialog {
         id: cell
 
         required property int index
-        required property int day
+        required property string day
         required property bool inShownMonth
         required property bool pickable
         required property bool today

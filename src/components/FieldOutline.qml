@@ -29,17 +29,20 @@ Item {
         color: outline.focused ? Theme.primary : Theme.outline
         strokeWidth: outline.stroke
         radius: outline.radius
-        gapStart: outline.gapStart
-        gapEnd: outline.gapEnd
+        gapStart: outline.LayoutMirroring.enabled ? width - outline.gapEnd : outline.gapStart
+        gapEnd: outline.LayoutMirroring.enabled ? width - outline.gapStart : outline.gapEnd
     }
 
     Text {
         id: labelText
 
         objectName: "fieldLabel"
-        x: outline.floating ? outline.gapStart + Theme.spaceXXS : outline.restingX
+        // From the start of the line: the right edge in a page laid out right to left.
+        readonly property real startX: outline.floating ? outline.gapStart + Theme.spaceXXS : outline.restingX
+
+        x: outline.LayoutMirroring.enabled ? outline.width - startX - width : startX
         y: (outline.floating ? 0 : outline.restingCentreY) - height / 2
-        transformOrigin: Item.Left
+        transformOrigin: outline.LayoutMirroring.enabled ? Item.Right : Item.Left
         scale: outline.floating ? outline.floatingScale : 1
         text: outline.label
         font.family: Theme.bodyLarge.font.family

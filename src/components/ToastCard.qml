@@ -90,7 +90,8 @@ Item {
             id: content
 
             anchors.verticalCenter: parent.verticalCenter
-            x: Theme.spaceL
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spaceL
             width: parent.width - Theme.spaceL - Theme.spaceXS
             spacing: Theme.spaceM
 

@@ -1,7 +1,7 @@
 #include "components/calendar_month_model.h"
 
 #include "components/clock.h"
-#include "core/iso_date.h"
+#include "core/locale_format.h"
 
 #include <algorithm>
 
@@ -12,23 +12,17 @@ QDate firstOfMonth(QDate date)
     return QDate(date.year(), date.month(), 1);
 }
 
-QString formatted(QDate date, const QString &pattern)
-{
-    return iso_date::format(QDateTime(date, QTime(0, 0)), pattern);
-}
-
 } // namespace
 
 CalendarMonthModel::CalendarMonthModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_shownMonth(firstOfMonth(Clock::today()))
+    , m_firstDayOfWeek(localeFormat::firstDayOfWeek())
 {
-    // 1 January 2023 was a Sunday.
-    const QDate sunday(2023, 1, 1);
-    for (int day = 0; day < 7; ++day) {
-        const QString name = formatted(sunday.addDays(day), QStringLiteral("EEEE"));
-        m_weekdayNames << name;
-        m_weekdayInitials << name.left(1);
+    for (int column = 0; column < 7; ++column) {
+        const int day = (m_firstDayOfWeek - 1 + column) % 7 + 1;
+        m_weekdayNames << localeFormat::weekdayName(day);
+        m_weekdayInitials << localeFormat::weekdayInitial(day);
     }
 }
 
@@ -52,7 +46,7 @@ void CalendarMonthModel::setLastDate(QDate date)
 
 QString CalendarMonthModel::title() const
 {
-    return formatted(m_shownMonth, QStringLiteral("LLLL y"));
+    return localeFormat::monthAndYear(m_shownMonth);
 }
 
 bool CalendarMonthModel::hasPreviousMonth() const
@@ -68,13 +62,13 @@ bool CalendarMonthModel::hasNextMonth() const
 QString CalendarMonthModel::headline() const
 {
     const QDate shown = m_selected.isValid() ? m_selected : m_hovered;
-    return shown.isValid() ? formatted(shown, QStringLiteral("EEE, MMM d")) : QStringLiteral("\u2014");
+    return shown.isValid() ? localeFormat::pickedDay(shown) : QStringLiteral("\u2014");
 }
 
 QDate CalendarMonthModel::dateAt(int row) const
 {
-    // Weeks start on Sunday, and the first row always holds a day of the month before.
-    const int daysBefore = m_shownMonth.dayOfWeek() % 7;
+    // Weeks start on the language's first day, and the first row always holds a day of the month before.
+    const int daysBefore = (m_shownMonth.dayOfWeek() - m_firstDayOfWeek + 7) % 7;
     return m_shownMonth.addDays(row - (daysBefore == 0 ? 7 : daysBefore));
 }
 
@@ -151,7 +145,7 @@ QVariant CalendarMonthModel::data(const QModelIndex &index, int role) const
     const QDate date = dateAt(index.row());
     switch (role) {
     case DayRole:
-        return date.day();
+        return localeFormat::number(date.day());
     case InShownMonthRole:
         return firstOfMonth(date) == m_shownMonth;
     case PickableRole:
@@ -163,7 +157,7 @@ QVariant CalendarMonthModel::data(const QModelIndex &index, int role) const
     case AtCursorRole:
         return date == m_cursor;
     case AccessibleNameRole:
-        return formatted(date, QStringLiteral("EEEE, MMMM d, y"));
+        return localeFormat::longDate(date);
     default:
         return {};
     }

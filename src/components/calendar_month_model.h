@@ -7,7 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// What a date picker shows and where its keyboard cursor stands, for the days from `firstDate` to
-/// `lastDate`: the shown month as six weeks from Sunday (always some days of the month before),
+/// `lastDate`: the shown month as six weeks from the language's first day of the week (Sunday in
+/// English; always some days of the month before),
 /// which of those days can be picked, the cursor, the selected day and the day under the pointer.
 /// The cursor never leaves the range, and the shown month follows it; the shown month never leaves
 /// the months of the range.
@@ -28,14 +29,14 @@ class CalendarMonthModel : public QAbstractListModel {
     Q_PROPERTY(bool cursorOnSelection READ cursorOnSelection NOTIFY viewChanged)
     /// The selected day, else the day under the pointer, as "Wed, Mar 6"; a dash for neither.
     Q_PROPERTY(QString headline READ headline NOTIFY viewChanged)
-    /// The days of the week in the order of the grid's columns, from Sunday: their names, and the
-    /// initials that head the columns.
+    /// The days of the week in the order of the grid's columns: their names, and the initials that
+    /// head the columns.
     Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
     Q_PROPERTY(QStringList weekdayInitials READ weekdayInitials CONSTANT)
 
 public:
     enum Role {
-        DayRole = Qt::UserRole + 1,
+        DayRole = Qt::UserRole + 1, ///< the day of the month as shown, in the language's digits
         InShownMonthRole,
         PickableRole,
         TodayRole,
@@ -105,7 +106,8 @@ private:
     QDate m_cursor;
     QDate m_selected;
     QDate m_hovered;
-    // Named once, in the language installed when the dialog is made.
+    // Ordered and named once, in the language in force when the dialog is made.
+    Qt::DayOfWeek m_firstDayOfWeek;
     QStringList m_weekdayNames;
     QStringList m_weekdayInitials;
 };

@@ -1,6 +1,6 @@
 #include "components/clock.h"
 
-#include "core/iso_date.h"
+#include "core/locale_format.h"
 
 #include <optional>
 
@@ -27,8 +27,8 @@ Clock::Clock(QObject *parent)
 void Clock::tick()
 {
     const QDateTime time = now();
-    const QString date = iso_date::format(time, QStringLiteral("EEE, dd LLL, yyyy"));
-    const QString clockTime = iso_date::format(time, QStringLiteral("hh:mm:ss a"));
+    const QString date = localeFormat::clockDate(time);
+    const QString clockTime = localeFormat::clockTime(time);
     if (date != m_dateText) {
         m_dateText = date;
         emit dateTextChanged();

@@ -11,9 +11,9 @@ class Clock : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// "EEE, dd LLL, yyyy", for example "Tue, 05 Mar, 2024".
+    /// For example "Tue, 05 Mar, 2024" (localeFormat::clockDate).
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged)
-    /// "hh:mm:ss a", for example "09:05:07 PM".
+    /// For example "09:05:07 PM" (localeFormat::clockTime).
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
 
 public:

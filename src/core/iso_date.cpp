@@ -1,6 +1,5 @@
 #include "core/iso_date.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -41,32 +40,15 @@ QDateTime startOf(const QDate &date)
     return local.isValid() ? local : QDateTime(date, QTime(0, 0), Qt::UTC);
 }
 
-// The names in the terminal's language: full names for four pattern letters or more, short ones
-// for three.
-constexpr std::array<const char *, 12> monthNames{
-    QT_TRANSLATE_NOOP("iso_date", "January"),   QT_TRANSLATE_NOOP("iso_date", "February"),
-    QT_TRANSLATE_NOOP("iso_date", "March"),     QT_TRANSLATE_NOOP("iso_date", "April"),
-    QT_TRANSLATE_NOOP("iso_date", "May"),       QT_TRANSLATE_NOOP("iso_date", "June"),
-    QT_TRANSLATE_NOOP("iso_date", "July"),      QT_TRANSLATE_NOOP("iso_date", "August"),
-    QT_TRANSLATE_NOOP("iso_date", "September"), QT_TRANSLATE_NOOP("iso_date", "October"),
-    QT_TRANSLATE_NOOP("iso_date", "November"),  QT_TRANSLATE_NOOP("iso_date", "December")};
-constexpr std::array<const char *, 12> shortMonthNames{
-    QT_TRANSLATE_NOOP("iso_date", "Jan"), QT_TRANSLATE_NOOP("iso_date", "Feb"),
-    QT_TRANSLATE_NOOP("iso_date", "Mar"), QT_TRANSLATE_NOOP("iso_date", "Apr"),
-    QT_TRANSLATE_NOOP("iso_date", "May"), QT_TRANSLATE_NOOP("iso_date", "Jun"),
-    QT_TRANSLATE_NOOP("iso_date", "Jul"), QT_TRANSLATE_NOOP("iso_date", "Aug"),
-    QT_TRANSLATE_NOOP("iso_date", "Sep"), QT_TRANSLATE_NOOP("iso_date", "Oct"),
-    QT_TRANSLATE_NOOP("iso_date", "Nov"), QT_TRANSLATE_NOOP("iso_date", "Dec")};
-constexpr std::array<const char *, 7> dayNames{
-    QT_TRANSLATE_NOOP("iso_date", "Monday"),    QT_TRANSLATE_NOOP("iso_date", "Tuesday"),
-    QT_TRANSLATE_NOOP("iso_date", "Wednesday"), QT_TRANSLATE_NOOP("iso_date", "Thursday"),
-    QT_TRANSLATE_NOOP("iso_date", "Friday"),    QT_TRANSLATE_NOOP("iso_date", "Saturday"),
-    QT_TRANSLATE_NOOP("iso_date", "Sunday")};
-constexpr std::array<const char *, 7> shortDayNames{
-    QT_TRANSLATE_NOOP("iso_date", "Mon"), QT_TRANSLATE_NOOP("iso_date", "Tue"),
-    QT_TRANSLATE_NOOP("iso_date", "Wed"), QT_TRANSLATE_NOOP("iso_date", "Thu"),
-    QT_TRANSLATE_NOOP("iso_date", "Fri"), QT_TRANSLATE_NOOP("iso_date", "Sat"),
-    QT_TRANSLATE_NOOP("iso_date", "Sun")};
+// Full names for four pattern letters or more, short ones for three.
+constexpr std::array<const char *, 12> monthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
+constexpr std::array<const char *, 12> shortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char *, 7> dayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                               "Friday", "Saturday", "Sunday"};
+constexpr std::array<const char *, 7> shortDayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 QString padded(int value, qsizetype width)
 {
@@ -75,8 +57,7 @@ QString padded(int value, qsizetype width)
 
 QString name(const char *full, const char *shortened, qsizetype count)
 {
-    return count >= 4 ? QCoreApplication::translate("iso_date", full)
-                      : QCoreApplication::translate("iso_date", shortened);
+    return QString::fromLatin1(count >= 4 ? full : shortened);
 }
 
 QString field(QChar letter, qsizetype count, const QDate &date, const QTime &time)

@@ -133,7 +133,7 @@ EmployeePage {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textStyle: Theme.bodyLarge
-                    text: qsTr("No. of Days: %1 Day(s)").arg(form.dayCount)
+                    text: qsTr("No. of Days: %n Day(s)", "", form.dayCount)
                 }
 
                 Item {

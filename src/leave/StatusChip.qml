@@ -1,17 +1,17 @@
 import QtQuick
 import Pellum
 
-// A leave request's status, in upper case, on a chip whose colours tell rejected (red), approved
-// (green) and everything else (amber) apart.
+// A leave request's status on a chip whose colours tell rejected (red), approved (green) and
+// everything else (amber) apart.
 Rectangle {
     id: chip
 
-    /// The server's status word, unchanged.
+    /// The status as shown (LeaveRequestModel::shownStatus).
     required property string status
     /// The status as a LeaveRequestModel.Status, which chooses the colours.
     required property int statusKind
 
-    readonly property string text: status.toUpperCase()
+    readonly property string text: status
     readonly property color labelColor: statusKind === LeaveRequestModel.Rejected ? Theme.onRejectedContainer
                                       : statusKind === LeaveRequestModel.Approved ? Theme.onApprovedContainer
                                       : Theme.onPendingContainer

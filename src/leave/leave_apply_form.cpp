@@ -1,16 +1,7 @@
 #include "leave/leave_apply_form.h"
 
 #include "components/clock.h"
-#include "core/iso_date.h"
-
-namespace {
-
-QString displayDate(QDate date)
-{
-    return iso_date::format(QDateTime(date, QTime(0, 0)), QStringLiteral("dd-MM-yyyy"));
-}
-
-} // namespace
+#include "core/locale_format.h"
 
 LeaveApplyForm::LeaveApplyForm(QObject *parent)
     : LeaveApplyForm(Clock::today(), parent)
@@ -27,12 +18,12 @@ LeaveApplyForm::LeaveApplyForm(QDate today, QObject *parent)
 
 QString LeaveApplyForm::startText() const
 {
-    return displayDate(m_startDate);
+    return localeFormat::shortDate(m_startDate);
 }
 
 QString LeaveApplyForm::endText() const
 {
-    return displayDate(m_endDate);
+    return localeFormat::shortDate(m_endDate);
 }
 
 int LeaveApplyForm::dayCount() const

@@ -1,6 +1,9 @@
 #include "leave/leave_request_model.h"
 
 #include "core/display_text.h"
+#include "core/locale_format.h"
+
+#include <QCoreApplication>
 
 void LeaveRequestModel::setRequests(QList<std::shared_ptr<const LeaveRequest>> requests)
 {
@@ -23,6 +26,21 @@ LeaveRequestModel::Status LeaveRequestModel::statusOf(const QString &text)
     return Status::Unknown;
 }
 
+QString LeaveRequestModel::shownStatus(const QString &text)
+{
+    switch (statusOf(text.toLower())) {
+    case Status::Pending:
+        return QCoreApplication::translate("LeaveRequestModel", "PENDING");
+    case Status::Approved:
+        return QCoreApplication::translate("LeaveRequestModel", "APPROVED");
+    case Status::Rejected:
+        return QCoreApplication::translate("LeaveRequestModel", "REJECTED");
+    case Status::Unknown:
+        break;
+    }
+    return localeFormat::english() ? text.toUpper() : text;
+}
+
 int LeaveRequestModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_requests.size());
@@ -43,7 +61,7 @@ QVariant LeaveRequestModel::data(const QModelIndex &index, int role) const
     case RemarkRole:
         return displayText::bounded(request.remark(), displayText::paragraphLimit);
     case StatusRole:
-        return displayText::bounded(request.status());
+        return displayText::bounded(shownStatus(request.status()));
     case StatusKindRole:
         return QVariant::fromValue(statusOf(request.status()));
     default:

@@ -20,7 +20,7 @@ public:
         ToDateRole,
         DatesReadableRole,
         RemarkRole,
-        StatusRole,     ///< the server's status word, as it came (shown)
+        StatusRole,     ///< the status as shown (shownStatus)
         StatusKindRole, ///< the status as a Status (its colours)
     };
 
@@ -30,6 +30,10 @@ public:
 
     /// The Status that the server's word `text` names.
     [[nodiscard]] static Status statusOf(const QString &text);
+    /// The server's status word as a chip shows it: pending, approved and rejected, in any letter
+    /// case, in the terminal's language; any other word as it came (in upper case in English, as
+    /// the client always showed it).
+    [[nodiscard]] static QString shownStatus(const QString &text);
 
     using QAbstractListModel::QAbstractListModel;
 

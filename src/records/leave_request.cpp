@@ -1,17 +1,18 @@
 #include "records/leave_request.h"
 
 #include "core/iso_date.h"
+#include "core/locale_format.h"
 #include "records/record_list.h"
 
 namespace {
 
-// The date at `key` as shown ("dd-MM-yyyy"), or empty when its text is no date this client can
+// The date at `key` as shown (localeFormat::shortDate), or empty when its text is no date this client can
 // show: that marks the one row, while a missing or non-text date still fails the record.
 QString shownDate(const Json &object, std::string_view key)
 {
     const QString text = json::requiredText(object, key);
     try {
-        return iso_date::format(iso_date::parse(text), QStringLiteral("dd-MM-yyyy"));
+        return localeFormat::shortDate(iso_date::parse(text).date());
     } catch (const std::invalid_argument &) {
         return {};
     }

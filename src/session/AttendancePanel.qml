@@ -18,12 +18,14 @@ ColumnLayout {
 
     spacing: 0
 
-    // One half of the joined pill: rounded on its outer side only. The pill's shared surface lies
+    // One half of the joined pill: rounded on its outer side only (the start of the line for the
+    // first half, its end for the second). The pill's shared surface lies
     // beneath both halves; a half draws only its state layer, or the disabled tint.
     component PillHalf: PrimaryButton {
         id: pillHalf
 
-        required property bool roundedLeft
+        required property bool roundedAtStart
+        readonly property bool roundedLeft: roundedAtStart !== LayoutMirroring.enabled
 
         fontPixelSize: 16
 
@@ -101,7 +103,7 @@ ColumnLayout {
                 objectName: "checkInButton"
                 text: qsTr("Check In")
                 iconName: "login"
-                roundedLeft: true
+                roundedAtStart: true
                 enabled: !attendanceScreen.session.checkedIn
                 onClicked: attendanceScreen.attendanceRequested()
             }
@@ -110,7 +112,7 @@ ColumnLayout {
                 objectName: "checkOutButton"
                 text: qsTr("Check Out")
                 iconName: "logout"
-                roundedLeft: false
+                roundedAtStart: false
                 textColor: Theme.error
                 enabled: attendanceScreen.session.checkedIn
                 onClicked: attendanceScreen.attendanceRequested()

@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         textStyle: Theme.titleMedium
         color: Theme.inverseOnSurface
-        text: qsTr("Logging out in %1 s. Touch the screen to stay.").arg(countdown.idleLogout.secondsLeft)
+        text: qsTr("Logging out in %n s. Touch the screen to stay.", "", countdown.idleLogout.secondsLeft)
         Accessible.ignored: true
     }
 }

@@ -167,6 +167,11 @@ Item {
                         KeyNavigation.backtab: pinField
                         onClicked: loginScreen.proceed()
                     }
+
+                    LanguageChoices {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(rowWidth, parent.width)
+                    }
                 }
 
                 WaitingIndicator {

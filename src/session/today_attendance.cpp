@@ -1,7 +1,7 @@
 #include "session/today_attendance.h"
 
 #include "components/clock.h"
-#include "core/iso_date.h"
+#include "core/locale_format.h"
 
 #include <QCoreApplication>
 
@@ -9,12 +9,6 @@
 #include <optional>
 
 namespace {
-
-// The clock shows "hh:mm:ss a"; a past moment needs no seconds.
-QString timeOfDay(const QDateTime &time)
-{
-    return iso_date::format(time, QStringLiteral("hh:mm a"));
-}
 
 // The time with its seconds dropped, as the line and the clock show it.
 QDateTime toTheMinute(QDateTime time)
@@ -30,8 +24,9 @@ QString elapsed(const QDateTime &from, const QDateTime &to)
 {
     const qint64 minutes = std::max<qint64>(0, toTheMinute(from).secsTo(toTheMinute(to)) / 60);
     if (minutes < 60)
-        return QCoreApplication::translate("TodayAttendance", "%1 min").arg(minutes);
-    return QCoreApplication::translate("TodayAttendance", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("TodayAttendance", "%1 min").arg(localeFormat::number(minutes));
+    return QCoreApplication::translate("TodayAttendance", "%1 h %2 min")
+        .arg(localeFormat::number(minutes / 60), localeFormat::number(minutes % 60));
 }
 
 void keepLatest(std::optional<QDateTime> &latest, const QDateTime &candidate)
@@ -61,17 +56,17 @@ QString TodayAttendance::describe(const QList<Attendance> &entries, const QDateT
             keepLatest(lastCheckOut, entry.checkOutTime()->toLocalTime());
     }
     if (openSince) {
-        const QString at = timeOfDay(*openSince);
+        const QString at = localeFormat::timeOfDay(*openSince);
         const QString since = elapsed(*openSince, now);
         if (openSince->date() == today)
             return tr("Checked in at %1 · %2").arg(at, since);
         if (openSince->date() == today.addDays(-1))
             return tr("Checked in yesterday at %1 · %2").arg(at, since);
         return tr("Checked in on %1 at %2 · %3")
-            .arg(iso_date::format(*openSince, QStringLiteral("EEE, dd LLL")), at, since);
+            .arg(localeFormat::weekdayAndDate(openSince->date()), at, since);
     }
     if (lastCheckOut)
-        return tr("Checked out at %1").arg(timeOfDay(*lastCheckOut));
+        return tr("Checked out at %1").arg(localeFormat::timeOfDay(*lastCheckOut));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "settings/option_table.h"
 
+#include "core/carried_languages.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -73,6 +75,30 @@ Reading<QString> readLogFile(const QVariant &stored)
             .refusal = QStringLiteral("\"%1\" is not an absolute path; it takes the log file's absolute "
                                       "path, or nothing for the default file.")
                            .arg(path)};
+}
+
+Reading<QStringList> readLanguages(const QVariant &stored)
+{
+    // An INI file gives a value with commas as a list already, a registry string as its text.
+    const QStringList given = stored.metaType().id() == QMetaType::QStringList
+                                  ? stored.toStringList()
+                                  : stored.toString().split(u',');
+    QStringList codes;
+    for (const QString &name : given) {
+        if (name.trimmed().isEmpty())
+            continue;
+        const std::optional<carriedLanguages::Language> language = carriedLanguages::find(name.trimmed());
+        if (!language)
+            return {.value = std::nullopt,
+                    .refusal =
+                        QStringLiteral("\"%1\" is not a language this terminal carries; it takes "
+                                       "languages from %2, separated by commas, the site's default "
+                                       "first.")
+                            .arg(name.trimmed(), carriedLanguages::codes().join(QStringLiteral(", ")))};
+        if (!codes.contains(language->code))
+            codes << language->code;
+    }
+    return {.value = codes, .refusal = {}};
 }
 
 Reading<std::chrono::milliseconds> readBadgeKeyGap(const QVariant &stored)

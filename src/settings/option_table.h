@@ -44,6 +44,9 @@ template <typename T> struct Row {
 /// An absolute path, or nothing for the default file. Whether its folder can be written is the log's
 /// own concern, not a reason to refuse the setting.
 [[nodiscard]] Reading<QString> readLogFile(const QVariant &stored);
+/// Codes of languages the client carries, separated by commas ("en,de,ar"); nothing for the
+/// system's language.
+[[nodiscard]] Reading<QStringList> readLanguages(const QVariant &stored);
 /// Whole milliseconds from 0 to longestBadgeKeyGap, as text or as a registry DWORD.
 [[nodiscard]] Reading<std::chrono::milliseconds> readBadgeKeyGap(const QVariant &stored);
 /// A regular expression with exactly one capture group.
@@ -63,6 +66,7 @@ inline constexpr std::tuple rows{
     Row<RendererSetting>{"renderer", &SiteSettings::renderer, readRenderer},
     Row<ProxySetting>{"proxy", &SiteSettings::proxy, readProxy},
     Row<QString>{"log-file", &SiteSettings::logFile, readLogFile},
+    Row<QStringList>{"languages", &SiteSettings::languages, readLanguages},
     Row<std::chrono::milliseconds>{"badge-key-gap", &SiteSettings::badgeKeyGap, readBadgeKeyGap},
     Row<QRegularExpression>{"badge-pattern", &SiteSettings::badgePattern, readBadgePattern},
 };

@@ -5,15 +5,16 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
 
 /// The terminal's options as one source gives them (the group policy, the command line or the site
 /// setting, which sets them for the whole machine): its server, the idle logout, whether kiosk
-/// mode and the on-screen keyboard are on, the renderer, the proxy to the server, the log file and
-/// the badge reader. Absent values leave them to the next source. Their names and rules are the rows
-/// of option_table.h.
+/// mode and the on-screen keyboard are on, the renderer, the proxy to the server and the log file,
+/// the languages it speaks and the badge reader. Absent values leave them to the next source. Their
+/// names and rules are the rows of option_table.h.
 struct SiteSettings {
     std::optional<QString> server;
     std::optional<std::chrono::seconds> idleLogout;
@@ -23,6 +24,9 @@ struct SiteSettings {
     std::optional<ProxySetting> proxy;
     /// An absolute path, or empty for the platform's default log file.
     std::optional<QString> logFile;
+    /// Codes of carried languages (carriedLanguages), the site's default first; empty for the
+    /// system's language.
+    std::optional<QStringList> languages;
     /// A badge reader's gap between keys (zero: no reader), and the pattern that picks its code out.
     std::optional<std::chrono::milliseconds> badgeKeyGap;
     std::optional<QRegularExpression> badgePattern;

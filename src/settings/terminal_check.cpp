@@ -1,6 +1,7 @@
 #include "settings/terminal_check.h"
 
 #include "core/blocking_wait.h"
+#include "core/carried_languages.h"
 #include "core/failure.h"
 #include "device/device_repository.h"
 #include "graphics/graphics_probe.h"
@@ -13,6 +14,7 @@
 #include "store/storage_repository.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QNetworkProxy>
 #include <QSslSocket>
 #include <QStringList>
@@ -90,6 +92,14 @@ QString describeRenderer(const TerminalOptions::InForce<RendererSetting> &settin
              QString::number(double(choice.took.count()) / 1e6, 'f', 2));
 }
 
+// The languages in force, as codes: the system's when the setting names none.
+QString languagesOf(const QStringList &languages)
+{
+    return languages.isEmpty()
+               ? QStringLiteral("the system's (%1)").arg(carriedLanguages::firstCarried(QLocale::system()))
+               : languages.join(QStringLiteral(", "));
+}
+
 void reportOptions(Report &report, const TerminalOptions &options, const QString &location)
 {
     report.pass("server address", QStringLiteral("%1 (%2)").arg(options.server.value,
@@ -113,6 +123,8 @@ void reportOptions(Report &report, const TerminalOptions &options, const QString
     report.pass("log file", QStringLiteral("%1 (%2)").arg(
                                 options.logFile.value.isEmpty() ? defaultLogFile : options.logFile.value,
                                 sourceOf(options.logFile.source, location)));
+    report.pass("languages", QStringLiteral("%1 (%2)").arg(languagesOf(options.languages.value),
+                                                           sourceOf(options.languages.source, location)));
     const QString keyGap = options.badgeKeyGap.value.count() > 0
                                ? QStringLiteral("%1 ms between keys").arg(options.badgeKeyGap.value.count())
                                : QStringLiteral("off");

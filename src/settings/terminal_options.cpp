@@ -32,6 +32,7 @@ TerminalOptions TerminalOptions::resolve(const Given &given, const QString &buil
             .renderer = pick(given, &SiteSettings::renderer, RendererSetting::Auto),
             .proxy = pick(given, &SiteSettings::proxy, ProxySetting{}),
             .logFile = pick(given, &SiteSettings::logFile, QString()),
+            .languages = pick(given, &SiteSettings::languages, QStringList()),
             .badgeKeyGap = pick(given, &SiteSettings::badgeKeyGap, BadgeInput::defaultKeyGap),
             .badgePattern = pick(given, &SiteSettings::badgePattern, BadgeInput::defaultPattern())};
 }

@@ -3,6 +3,7 @@
 #include "settings/site_settings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -32,6 +33,8 @@ struct TerminalOptions {
     InForce<ProxySetting> proxy;
     /// An absolute path, or empty for the platform's default log file.
     InForce<QString> logFile;
+    /// The site's languages, its default first; empty for the system's language.
+    InForce<QStringList> languages;
     InForce<std::chrono::milliseconds> badgeKeyGap;
     InForce<QRegularExpression> badgePattern;
 

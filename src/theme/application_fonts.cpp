@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QResource>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,15 @@ bool isShippedFamily(const QString &family)
                                [&](const ShippedFont &font) { return family == QLatin1String(font.family); });
 }
 
+// Read in place when the resource is stored uncompressed, as the build stores it.
+QByteArray resourceData(const QString &resource)
+{
+    const QResource file(resource);
+    return file.compressionAlgorithm() == QResource::NoCompression
+               ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), qsizetype(file.size()))
+               : file.uncompressedData();
+}
+
 } // namespace
 
 UnknownFontFamilyError::UnknownFontFamilyError(const QString &family)
@@ -74,12 +84,7 @@ QList<FontLoadFailure> loadApplicationFonts()
     for (const ShippedFont &font : shippedFonts) {
         const QString resource = QString::fromLatin1(font.resource);
         const QString family = QString::fromLatin1(font.family);
-        // Read in place when the resource is stored uncompressed, as the build stores it.
-        const QResource file(resource);
-        const QByteArray data =
-            file.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), qsizetype(file.size()))
-                : file.uncompressedData();
+        const QByteArray data = resourceData(resource);
         const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         if (id < 0) {
             failures.append({resource, QStringLiteral("not a readable font file")});
@@ -96,6 +101,27 @@ QList<FontLoadFailure> loadApplicationFonts()
                                            .arg(families.join(QStringLiteral("\", \"")), family)});
     }
     return failures;
+}
+
+QList<FontLoadFailure> loadScriptFont(QLocale::Script script)
+{
+    static QSet<QLocale::Script> loaded;
+    const QString resource =
+        script == QLocale::ArabicScript       ? QStringLiteral(":/fonts/NotoSansArabic-Regular.ttf")
+        : script == QLocale::DevanagariScript ? QStringLiteral(":/fonts/NotoSansDevanagari-Regular.ttf")
+                                              : QString();
+    if (resource.isEmpty() || loaded.contains(script))
+        return {};
+    loaded.insert(script);
+    const QByteArray data = resourceData(resource);
+    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+    if (id < 0)
+        return {{resource, QStringLiteral("not a readable font file")}};
+    // Where a shipped family lacks a letter, the font database tries its substitutes first.
+    for (const ShippedFont &font : shippedFonts)
+        QFont::insertSubstitutions(QString::fromLatin1(font.family),
+                                   QFontDatabase::applicationFontFamilies(id));
+    return {};
 }
 
 void makeFontEngines(const QList<QFont> &fonts)

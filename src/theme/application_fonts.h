@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <stdexcept>
@@ -39,6 +40,11 @@ struct FontLoadFailure {
 /// Call once at start-up, before any QML is loaded. Returns the files that failed; the application
 /// may ignore them, as text in a missing family draws in a fallback font.
 QList<FontLoadFailure> loadApplicationFonts();
+
+/// Adds the shipped font of `script` (Arabic, Devanagari) once, as the fallback of the shipped
+/// families for the letters they lack; nothing for a script the shipped families cover. Called as a
+/// language in that script shows, so that a start-up in another language never reads it.
+QList<FontLoadFailure> loadScriptFont(QLocale::Script script);
 
 /// Has the font database make the engine of each font now (its face found, its rendering settings
 /// and metrics read, its shaping tables loaded), for the first text laid out in it on this thread.

@@ -3,7 +3,6 @@
 // each pair): each page must show all its texts, fields and buttons inside the window (or inside a
 // list or page that scrolls to them), none cut off and none over another. A screenshot of each page
 // is kept in the working directory.
-#include "app/translation.h"
 #include "components/clock.h"
 #include "store/storage_repository.h"
 
@@ -15,8 +14,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -47,6 +46,45 @@ const std::string announcements =
     R"( "description": "Work from home if you can; the canteen stays closed as well.",)"
     R"( "updated_at": "2024-03-05T10:20:30Z"},)"
     R"({"title": "Canteen menu", "description": "Soup of the day: lentil.", "updated_at": "2024-03-04T10:00:00Z"}]})";
+
+// The texts the walk's server and store give, which show as they came in any language; the
+// product's name, which no language translates.
+const QStringList givenTexts{"Anantharaman Venkatasubramanian",
+                             "Senior Human Resources Executive",
+                             "100234",
+                             "Family wedding in Chennai, travelling there and back by train with my parents",
+                             "Dentist",
+                             "Fever",
+                             "The office is closed on Friday for the annual maintenance of the power supply",
+                             "Work from home if you can; the canteen stays closed as well.",
+                             "Canteen menu",
+                             "Soup of the day: lentil.",
+                             "This device is registered as Front desk.",
+                             "01hqz8k3m0v6w2x9y4z7a1b5c8",
+                             "Pellum",
+                             "/no-such-page"};
+
+// Words of the English dates and times, which the pseudo-language (English conventions) shows.
+const QRegularExpression dateWords(QStringLiteral(
+    "^(Jan(uary)?|Feb(ruary)?|Mar(ch)?|Apr(il)?|May|June?|July?|Aug(ust)?|Sep(tember)?|Oct(ober)?|"
+    "Nov(ember)?|Dec(ember)?|Mon(day)?|Tue(sday)?|Wed(nesday)?|Thu(rsday)?|Fri(day)?|Sat(urday)?|"
+    "Sun(day)?|AM|PM)$"));
+
+// Whether `text` holds words of the client's own outside the pseudo-language's brackets: a text
+// that was never marked for translation.
+bool unmarked(QString text)
+{
+    static const QRegularExpression marked(QStringLiteral(R"(\[[^\]]*\])"));
+    text.remove(marked);
+    for (const QString &given : givenTexts)
+        text.remove(given);
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        if (!dateWords.match(match.next().captured()).hasMatch())
+            return true;
+    }
+    return false;
+}
 
 // What the person can see and use: texts, text fields and buttons (a button counts as one piece).
 bool isPiece(const QQuickItem *item)
@@ -131,7 +169,7 @@ QList<Piece> piecesOf(QQuickItem *root, const QRectF &window)
 
 // What is wrong with the page as shown: pieces cut off or outside the window, texts wider than
 // their box, pieces over one another; and `expected`, an item of the page, not among those checked.
-QStringList faultsOf(QQuickWindow &window, const QQuickItem *expected)
+QStringList faultsOf(QQuickWindow &window, const QQuickItem *expected, bool pseudo)
 {
     const QRectF whole(QPointF(0, 0), window.size());
     // An open dialog covers the page, which is then out of reach: only the dialog counts.
@@ -152,6 +190,8 @@ QStringList faultsOf(QQuickWindow &window, const QQuickItem *expected)
         // A scrolling page may hide a piece until it is scrolled to; elsewhere all of it must show.
         if (!piece.reach.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
             faults << QStringLiteral("cut off or outside the window: ") + describe(piece.item);
+        if (pseudo && unmarked(piece.item->property("text").toString()))
+            faults << QStringLiteral("not marked for translation: ") + describe(piece.item);
         if (piece.item->property("truncated").toBool())
             faults << QStringLiteral("text shortened: ") + describe(piece.item);
         const qreal contentWidth = piece.item->property("contentWidth").toReal();
@@ -182,7 +222,9 @@ class TestEverySize : public QObject {
 
     test::TempStore m_store;
     test::FakeServer m_server;
-    QTranslator m_translator;
+    // The pseudo-language's texts, in a run that names them (PELLUM_PSEUDO_TRANSLATION).
+    QTranslator m_pseudo;
+    bool m_pseudoShown = false;
 
     // Waits for the page transition to end and for `shownItem`, then checks and keeps the page.
     void checkPage(test::AppWindow &w, const QString &size, const QString &page, const QString &shownItem)
@@ -193,7 +235,7 @@ class TestEverySize : public QObject {
         QTest::qWait(400);
         const QString file = QStringLiteral("%1-%2.png").arg(size, page);
         QVERIFY(w.window().grabWindow().save(QDir::current().filePath(file)));
-        const QStringList faults = faultsOf(w.window(), w.find(shownItem));
+        const QStringList faults = faultsOf(w.window(), w.find(shownItem), m_pseudoShown);
         QVERIFY2(faults.isEmpty(),
                  qPrintable(file + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
     }
@@ -201,9 +243,13 @@ class TestEverySize : public QObject {
 private slots:
     void initTestCase()
     {
-        // In the environment's language, as the client starts: a run in German checks that the
-        // longer texts fit too.
-        installTranslation(m_translator, QLocale::system());
+        // The window speaks the environment's language, as the client starts: a run in German
+        // checks that the longer texts fit too. The pseudo-language goes over English.
+        if (const QString pseudo = qEnvironmentVariable("PELLUM_PSEUDO_TRANSLATION"); !pseudo.isEmpty()) {
+            QVERIFY2(m_pseudo.load(pseudo), qPrintable(pseudo));
+            QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
+            m_pseudoShown = true;
+        }
         Clock::setFixedTime(QDateTime(today, QTime(12, 14)));
         test::await(StorageRepository().setKey(QStringLiteral("device_code"),
                                                QStringLiteral("01hqz8k3m0v6w2x9y4z7a1b5c8")));

@@ -46,8 +46,9 @@ QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
 }
 
 AppWindow::AppWindow(const QString &baseUrl, std::chrono::milliseconds idleLogout,
-                     std::chrono::milliseconds badgeKeyGap, const QRegularExpression &badgePattern)
-    : m_app(baseUrl, idleLogout, App::WindowMode::Windowed, {}, badgeKeyGap, badgePattern)
+                     const QStringList &languages, std::chrono::milliseconds badgeKeyGap,
+                     const QRegularExpression &badgePattern)
+    : m_app(baseUrl, idleLogout, App::WindowMode::Windowed, {}, languages, badgeKeyGap, badgePattern)
 {
     const auto roots = m_app.engine().rootObjects();
     if (roots.isEmpty() || !(m_window = qobject_cast<QQuickWindow *>(roots.first())))

@@ -19,8 +19,10 @@ namespace test {
 /// reader, so badge reads are recognised only where a suite asks with `badgeKeyGap`.
 class AppWindow {
 public:
+    /// The window speaks the first of `languages`, the system's language when none.
     explicit AppWindow(const QString &baseUrl,
                        std::chrono::milliseconds idleLogout = IdleLogout::defaultTimeout,
+                       const QStringList &languages = {},
                        std::chrono::milliseconds badgeKeyGap = std::chrono::milliseconds::zero(),
                        const QRegularExpression &badgePattern = BadgeInput::defaultPattern());
 

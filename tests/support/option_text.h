@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -34,6 +35,10 @@ inline QString textOf(bool value)
 inline QString textOf(RendererSetting value)
 {
     return rendererSetting::text(value);
+}
+inline QString textOf(const QStringList &value)
+{
+    return value.join(u',');
 }
 inline QString textOf(const ProxySetting &value)
 {

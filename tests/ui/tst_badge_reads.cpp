@@ -60,7 +60,7 @@ class TestBadgeReads : public test::BackendTest {
     window(const QRegularExpression &pattern = BadgeInput::defaultPattern()) const
     {
         return std::make_unique<test::AppWindow>(m_server->baseUrl(), IdleLogout::defaultTimeout,
-                                                 BadgeInput::defaultKeyGap, pattern);
+                                                 QStringList(), BadgeInput::defaultKeyGap, pattern);
     }
 
     // A reader's burst a while after the last key: `read`, then its Enter or Tab, each key a few
@@ -348,7 +348,7 @@ private slots:
     // badge-key-gap 0: a reader's burst is typing like any other.
     void noReaderWhenTheGapIsZero()
     {
-        test::AppWindow w(m_server->baseUrl(), IdleLogout::defaultTimeout, 0ms);
+        test::AppWindow w(m_server->baseUrl(), IdleLogout::defaultTimeout, QStringList(), 0ms);
         test::TimedKeys keys(w.window());
         w.find(QStringLiteral("loginPinField"))->forceActiveFocus();
 

@@ -116,7 +116,8 @@ private slots:
     void itsKeysAreNeverABadgeRead()
     {
         storeDeviceCode();
-        test::AppWindow w(m_server->baseUrl(), IdleLogout::defaultTimeout, BadgeInput::defaultKeyGap);
+        test::AppWindow w(m_server->baseUrl(), IdleLogout::defaultTimeout, QStringList(),
+                          BadgeInput::defaultKeyGap);
         QVERIFY(w.click(QStringLiteral("loginPinField")));
         QTRY_VERIFY(w.shows(QStringLiteral("keyboardPanel")));
         const QList<QQuickItem *> keys = keysOf(w.find(QStringLiteral("keyboardPanel")));

@@ -54,6 +54,7 @@ QHash<QString, std::pair<QString, Source>> optionsInForce(const TerminalOptions 
             {QStringLiteral("renderer"), shown(options.renderer)},
             {QStringLiteral("proxy"), shown(options.proxy)},
             {QStringLiteral("log-file"), shown(options.logFile)},
+            {QStringLiteral("languages"), shown(options.languages)},
             {QStringLiteral("badge-key-gap"), shown(options.badgeKeyGap)},
             {QStringLiteral("badge-pattern"), shown(options.badgePattern)}};
 }
@@ -342,6 +343,44 @@ private slots:
         QCOMPARE(held.value(option).second, Source::SystemSetting);
     }
 
+    // The languages are codes the client carries, in any letter case, with - or _; an INI file gives
+    // a value with commas as a list, the registry as a text. A code it does not carry is refused,
+    // named.
+    void languagesAreCarriedOnes_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("inForce");
+        QTest::addColumn<QString>("refusal"); ///< what follows "The setting … is refused: "
+        QTest::newRow("a list, as an INI file gives it")
+            << QVariant(QStringList{"en", " DE", "pt-br"}) << "en,de,pt_BR" << QString();
+        QTest::newRow("a text, as the registry gives it") << QVariant("ar, en") << "ar,en" << QString();
+        QTest::newRow("one") << QVariant("hi") << "hi" << QString();
+        QTest::newRow("one named twice") << QVariant("fr,FR") << "fr" << QString();
+        QTest::newRow("none: the system's") << QVariant("") << "" << QString();
+        QTest::newRow("one not carried")
+            << QVariant("en,tlh") << QString()
+            << QStringLiteral("\"tlh\" is not a language this terminal carries; it takes languages from en, "
+                              "de, fr, es, pt_BR, hi, ar, separated by commas, the site's default first.");
+    }
+    void languagesAreCarriedOnes()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, inForce);
+        QFETCH(QString, refusal);
+        const QString location = settingOf({{QStringLiteral("languages"), stored}});
+
+        const SiteSettingsRead read = siteSettings::read(location);
+
+        if (!refusal.isEmpty()) {
+            QCOMPARE(read.problem,
+                     QStringLiteral("The setting languages in %1 is refused: %2").arg(location, refusal));
+            return;
+        }
+        QCOMPARE(read.problem, QString());
+        const auto held = optionsInForce(TerminalOptions::resolve({.site = read.settings}, builtIn));
+        QCOMPARE(held.value(QStringLiteral("languages")), std::pair(inForce, Source::SystemSetting));
+    }
+
     // Each option from the first source that holds it: the group policy (its numbers and on/off values
     // DWORDs in the registry, as Group Policy writes them), the command line, the site setting, else
     // the built-in value; every other option stays built in.
@@ -428,6 +467,14 @@ private slots:
         QTest::newRow("log file: setting over built-in")
             << "log-file" << none << none << QVariant(siteLog) << siteLog << Source::SystemSetting;
         QTest::newRow("log file: built in") << "log-file" << none << none << none << "" << Source::BuiltIn;
+        QTest::newRow("languages: group policy first") << "languages" << QVariant("de,en") << QVariant("ar")
+                                                       << QVariant("fr") << "de,en" << Source::GroupPolicy;
+        QTest::newRow("languages: command line over setting")
+            << "languages" << none << QVariant("ar,en") << QVariant("fr") << "ar,en" << Source::CommandLine;
+        QTest::newRow("languages: setting over built-in")
+            << "languages" << none << none << QVariant("fr") << "fr" << Source::SystemSetting;
+        QTest::newRow("languages: built in, the system's")
+            << "languages" << none << none << none << "" << Source::BuiltIn;
         QTest::newRow("badge key gap: group policy off over the command line")
             << "badge-key-gap" << QVariant(0) << QVariant("40") << QVariant("50") << "0"
             << Source::GroupPolicy;
@@ -545,7 +592,7 @@ private slots:
             builtIn);
 
         const Check given = check(options, {});
-        QCOMPARE(given.lines.mid(0, 9), QStringList({
+        QCOMPARE(given.lines.mid(0, 7), QStringList({
                                             "ok    server address: http://127.0.0.1:1 (from group policy)",
                                             "ok    idle logout: 45 s (from the command line)",
                                             "ok    kiosk mode: on (from the site setting)",
@@ -554,6 +601,9 @@ private slots:
                                             "ok    proxy: system (built in)",
                                             QStringLiteral("ok    log file: %1 (from the site setting)")
                                                 .arg(absolutePath("site/pellum.log")),
+                                        }));
+        // After the languages, which name the system's.
+        QCOMPARE(given.lines.mid(8, 2), QStringList({
                                             "ok    badge reader: off (from the command line)",
                                             R"(ok    badge pattern: \s*(.*?)\s* (built in))",
                                         }));

@@ -32,15 +32,22 @@ class WineScreen:
         return found
 
     def find(self, phrase, timeout=60):
-        """Waits until `phrase` (whole words, in order) is on the screen; returns its first word's centre."""
-        wanted = phrase.split()
+        """Waits until `phrase` (whole words, in order) is on the screen; returns its first word's centre.
+
+        The words may be read apart or as one: OCR reads the narrow space of small text as none."""
+        wanted = "".join(phrase.split())
         deadline = time.monotonic() + timeout
         while True:
             words = self.words()
             texts = [text for text, _, _ in words]
-            for index in range(len(texts) - len(wanted) + 1):
-                if texts[index:index + len(wanted)] == wanted:
-                    return words[index][1], words[index][2]
+            for index in range(len(texts)):
+                read = ""
+                for text in texts[index:]:
+                    read += text
+                    if not wanted.startswith(read):
+                        break
+                    if read == wanted:
+                        return words[index][1], words[index][2]
             if time.monotonic() > deadline:
                 raise AssertionError(f"{phrase!r} never showed; the screen read: {' '.join(texts)}")
             time.sleep(1)
