@@ -46,12 +46,12 @@ endfunction()
 
 # Each value of the site setting is written only when its property has one (kept from the setting
 # before, or given); the condition stays true on removal, so that the value goes with the client.
-foreach(setting Server IdleLogout Kiosk VirtualKeyboard SoftwareRender)
+foreach(setting Server IdleLogout Kiosk VirtualKeyboard SoftwareRender Renderer)
   string(TOUPPER "${setting}" property)
   edit_package("UPDATE `Component` SET `Condition` = '${property} OR REMOVE~=\"ALL\"' WHERE `Component` = 'Setting${setting}'")
 endforeach()
 # The settings' properties cross from the user's part of an install to the elevated one.
-edit_package("UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;SERVER;IDLELOGOUT;KIOSK;VIRTUALKEYBOARD;SOFTWARERENDER' WHERE `Property` = 'SecureCustomProperties'")
+edit_package("UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;SERVER;IDLELOGOUT;KIOSK;VIRTUALKEYBOARD;SOFTWARERENDER;RENDERER' WHERE `Property` = 'SecureCustomProperties'")
 # The earlier version is removed whole before this one is installed (after InstallValidate), so that
 # nothing of it stays behind; the site setting was read before, by AppSearch.
 edit_package("UPDATE `InstallExecuteSequence` SET `Sequence` = 1401 WHERE `Action` = 'RemoveExistingProducts'")

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""The Windows installer under wine, on a new machine, as an administrator rolls it out: a value the
-client would refuse is refused by the installer or by the client at start; a silent per-machine install
-of an older package with the site's server (SERVER=) and its Start-menu entries; the installed client's
---check making the device code; an upgrade to the current package that keeps the device code and the
-setting and leaves one entry in Programs and Features; the real window's visit against the Linux demo
-server (log in, check in, logged out); the device code kept by the data protection API across a restart;
-a group policy value winning over the setting; and an uninstall that leaves nothing behind.
+"""The Windows installer under wine, on a new machine, as an administrator rolls it out: a value the client
+would refuse is refused by the installer or by the client at start; a silent per-machine install of an
+older package with the site's server (SERVER=) and renderer (RENDERER=) and its Start-menu entries; the
+installed client's --check making the device code; an upgrade to the current package that keeps the device
+code and the setting and leaves one entry in Programs and Features; the real window's visit on the
+renderer auto chooses against the Linux demo server (log in, check in, logged out); the device code kept
+by the data protection API across a restart; a group policy value winning over the setting; and an
+uninstall that leaves nothing behind.
 
 Run under Xvfb: test_installed_client.py PACKAGE OLDER_PACKAGE DEMO_SERVER ARTIFACTS [CA_FILE]
 With CA_FILE, the installed pellum.exe must carry a valid signature from that CA."""
@@ -38,6 +39,9 @@ EVENT_SOURCE = r"HKLM\SYSTEM\CurrentControlSet\Services\EventLog\Application\Pel
 DEVICE_CODE = re.compile(r"device code: ([0-9a-z]{26}), kept in the secure store")
 # The installer's own exit codes: success, and a fatal error (a launch condition refused a value).
 SUCCESS, FATAL_ERROR = 0, 1603
+# --check's renderer line: the one that auto chooses under wine, and the one that the installer's RENDERER= set.
+AUTO_RENDERER = r"^ok    renderer: software \(auto, built in: running under wine .+; chosen in [0-9.]+ ms\)"
+SITE_RENDERER = r"^ok    renderer: software \(from HKEY_LOCAL_MACHINE"
 
 # The client draws as a site runs it, on the renderer it chooses itself: under wine the software one,
 # since wine's shader compiler rejects the shaders of the default Direct3D 11 back end.
@@ -96,15 +100,15 @@ def start_menu_entries():
     return {path.name: path for path in DRIVE_C.rglob("*.lnk") if path.name.startswith("Pellum")}
 
 
-def check_terminal(server, *, expect_pass):
-    """pellum.exe --check with the server that the installer set: returns its lines and the device code."""
+def check_terminal(server, *, expect_pass, renderer=AUTO_RENDERER):
+    """pellum.exe --check with the server that the installer set, and the renderer line that `renderer`
+    matches: returns its lines and the device code."""
     done = wine(CLIENT, "--check", check=False)
     print(f"$ pellum.exe --check -> {done.returncode}\n{done.stdout}")
     expect(f"server address: {server} (from HKEY_LOCAL_MACHINE" in done.stdout,
            "the server in force is not the installer's")
     expect((done.returncode == 0) == expect_pass, f"--check exited {done.returncode}")
-    expect(re.search(r"^ok    renderer: software \(auto, built in: running under wine .+; chosen in [0-9.]+ ms\)",
-                     done.stdout, re.M), "--check told no software renderer chosen for wine")
+    expect(re.search(renderer, done.stdout, re.M), f"--check told no renderer line like {renderer}")
     code = DEVICE_CODE.search(done.stdout)
     expect(code, "--check told no device code")
     return done.stdout, code.group(1)
@@ -124,7 +128,7 @@ def expect_nothing_installed(why):
 def refused_values():
     """A value the client would refuse never leaves a terminal that starts against another server."""
     for value in ("SERVER=http://hr.example.com", "SERVER=ftp://hr.example.com", "IDLELOGOUT=soon",
-                  "IDLELOGOUT=86401", "KIOSK=maybe"):
+                  "IDLELOGOUT=86401", "KIOSK=maybe", "RENDERER=opengl"):
         expect(msiexec("/i", windows_path(PACKAGE), "/qn", value) == FATAL_ERROR,
                f"the installer took {value}")
         expect_nothing_installed(f"after {value} was refused")
@@ -140,7 +144,8 @@ def refused_values():
 
 
 def install_older(server):
-    expect(msiexec("/i", windows_path(OLDER_PACKAGE), "/qn", f"SERVER={server}", "IDLELOGOUT=90") == SUCCESS,
+    expect(msiexec("/i", windows_path(OLDER_PACKAGE), "/qn", f"SERVER={server}", "IDLELOGOUT=90",
+                   "RENDERER=software") == SUCCESS,
            "the older package did not install")
     for name in ("pellum.exe", "qt.conf", "Qt6Quick.dll", "libstdc++-6.dll", "plugins/platforms/qwindows.dll",
                  "plugins/tls/qschannelbackend.dll", "qml/QtQuick/Controls/Material/qmldir",
@@ -168,7 +173,7 @@ def upgrade(server, device_code):
     expect(f"-{entries[0][1]}-" in PACKAGE.name, f"the entry left is {entries[0]}, not {PACKAGE.name}")
     expect(registry(SITE_SETTING) == setting_before,
            f"the upgrade changed the site setting:\n{setting_before}\n->\n{registry(SITE_SETTING)}")
-    lines, kept = check_terminal(server, expect_pass=True)
+    lines, kept = check_terminal(server, expect_pass=True, renderer=SITE_RENDERER)
     expect(kept == device_code, f"the device code changed in the upgrade: {device_code} -> {kept}")
     expect("idle logout: 90 s (from HKEY_LOCAL_MACHINE" in lines, "the upgrade lost IDLELOGOUT")
 
@@ -275,12 +280,14 @@ def main():
         wine("wineboot", "--init", timeout=300)
         refused_values()
         install_older(server)
-        _, device_code = check_terminal(server, expect_pass=False)
+        _, device_code = check_terminal(server, expect_pass=False, renderer=SITE_RENDERER)
         status, answer = demo.admin("POST", "/admin/api/devices/register", {"code": device_code, "name": "Front desk"})
         expect(status == 200, (status, answer))
         upgrade(server, device_code)
         if CA_FILE:
             expect_signed()
+        # The window runs on the renderer auto chooses, as on a site that leaves the option out.
+        wine("reg", "delete", SITE_SETTING, "/v", "renderer", "/f")
         visit(screen)
         _, kept = check_terminal(server, expect_pass=True)
         expect(kept == device_code, f"the device code changed across a restart: {device_code} -> {kept}")
