@@ -7,6 +7,7 @@
 #include "support/backend_test.h"
 #include "support/fake_server.h"
 #include "support/log_in.h"
+#include "support/received_requests.h"
 #include "support/timed_keys.h"
 
 #include <QJsonDocument>
@@ -22,27 +23,6 @@ constexpr auto readerPace = 5ms;
 constexpr auto personPace = 120ms;
 
 const QString unreadable = QStringLiteral("This badge cannot be read here.");
-
-// The paths of the requests the server received with `method`, in order.
-QStringList pathsOf(const test::FakeServer &server, const std::string &method)
-{
-    QStringList paths;
-    for (const auto &request : server.requests()) {
-        if (request.method == method)
-            paths << QString::fromStdString(request.path);
-    }
-    return paths;
-}
-
-QList<QJsonObject> loginBodies(const test::FakeServer &server)
-{
-    QList<QJsonObject> bodies;
-    for (const auto &request : server.requests()) {
-        if (request.method == "POST" && request.path == test::apiPath::login)
-            bodies << QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
-    }
-    return bodies;
-}
 
 bool hasFocus(const test::AppWindow &w, const QString &name)
 {

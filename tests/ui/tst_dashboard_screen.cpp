@@ -7,6 +7,7 @@
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/received_requests.h"
 #include "support/temp_store.h"
 
 #include <QAccessible>
@@ -25,16 +26,6 @@ namespace {
 std::string notCheckedIn()
 {
     return test::loginAnswer();
-}
-
-QStringList pathsOf(const test::FakeServer &server, const std::string &method)
-{
-    QStringList paths;
-    for (const auto &request : server.requests()) {
-        if (request.method == method)
-            paths << QString::fromStdString(request.path);
-    }
-    return paths;
 }
 
 } // namespace

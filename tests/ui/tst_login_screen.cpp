@@ -7,6 +7,7 @@
 #include "support/await_task.h"
 #include "support/backend_test.h"
 #include "support/fake_server.h"
+#include "support/received_requests.h"
 #include "support/temp_store.h"
 
 #include <QAccessible>
@@ -21,17 +22,6 @@
 #include <memory>
 
 namespace {
-
-// The bodies of the login requests the server received, in order.
-QList<QJsonObject> loginBodies(const test::FakeServer &server)
-{
-    QList<QJsonObject> bodies;
-    for (const auto &request : server.requests()) {
-        if (request.method == "POST" && request.path == test::apiPath::login)
-            bodies << QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
-    }
-    return bodies;
-}
 
 // Every node of the window's accessibility tree, depth first.
 void visitAccessible(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit)
