@@ -6,8 +6,29 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The value of the option `name` when it is given and read by the option table's rule of the same
+// name; nothing otherwise. The server and the idle logout keep rules of their own here, the flags
+// take no value.
+std::optional<QString> valueReadByTheTable(const QCommandLineParser &parser, const char *name)
+{
+    static constexpr std::array readByTheTable{"renderer",  "proxy",         "log-file",
+                                               "languages", "badge-key-gap", "badge-pattern"};
+    const bool read = std::any_of(readByTheTable.cbegin(), readByTheTable.cend(),
+                                  [name](const char *each) { return qstrcmp(each, name) == 0; });
+    if (!read || !parser.isSet(QLatin1String(name)))
+        return std::nullopt;
+    return parser.value(QLatin1String(name));
+}
+
+} // namespace
 
 CommandLine::CommandLine()
     : m_help(m_parser.addHelpOption())
@@ -138,31 +159,12 @@ void CommandLine::process(const QCoreApplication &application)
             !problem.isEmpty())
             refuse(QStringLiteral("--server: %1").arg(problem));
     }
-    if (m_parser.isSet(m_proxy)) {
-        if (const auto reading = optionTable::readProxy(m_parser.value(m_proxy)); !reading.value)
-            refuse(QStringLiteral("--proxy: %1").arg(reading.refusal));
-    }
-    if (m_parser.isSet(m_renderer)) {
-        if (const auto reading = optionTable::readRenderer(m_parser.value(m_renderer)); !reading.value)
-            refuse(QStringLiteral("--renderer: %1").arg(reading.refusal));
-    }
-    if (m_parser.isSet(m_logFile)) {
-        if (const auto reading = optionTable::readLogFile(m_parser.value(m_logFile)); !reading.value)
-            refuse(QStringLiteral("--log-file: %1").arg(reading.refusal));
-    }
-    if (m_parser.isSet(m_languages)) {
-        if (const auto reading = optionTable::readLanguages(m_parser.value(m_languages)); !reading.value)
-            refuse(QStringLiteral("--languages: %1").arg(reading.refusal));
-    }
-    if (m_parser.isSet(m_badgeKeyGap)) {
-        if (const auto reading = optionTable::readBadgeKeyGap(m_parser.value(m_badgeKeyGap)); !reading.value)
-            refuse(QStringLiteral("--badge-key-gap: %1").arg(reading.refusal));
-    }
-    if (m_parser.isSet(m_badgePattern)) {
-        if (const auto reading = optionTable::readBadgePattern(m_parser.value(m_badgePattern));
-            !reading.value)
-            refuse(QStringLiteral("--badge-pattern: %1").arg(reading.refusal));
-    }
+    optionTable::forEachRow([&](const auto &row) {
+        if (const std::optional<QString> value = valueReadByTheTable(m_parser, row.name)) {
+            if (const auto reading = row.read(*value); !reading.value)
+                refuse(QStringLiteral("--%1: %2").arg(QLatin1String(row.name), reading.refusal));
+        }
+    });
 }
 
 SiteSettings CommandLine::given() const
@@ -178,18 +180,10 @@ SiteSettings CommandLine::given() const
         given.virtualKeyboard = true;
     if (m_parser.isSet(m_softwareRender))
         given.renderer = RendererSetting::Software;
-    // Over --software-render where both are given, as in the setting.
-    if (m_parser.isSet(m_renderer))
-        given.renderer = optionTable::readRenderer(m_parser.value(m_renderer)).value;
-    if (m_parser.isSet(m_proxy))
-        given.proxy = optionTable::readProxy(m_parser.value(m_proxy)).value;
-    if (m_parser.isSet(m_logFile))
-        given.logFile = optionTable::readLogFile(m_parser.value(m_logFile)).value;
-    if (m_parser.isSet(m_languages))
-        given.languages = optionTable::readLanguages(m_parser.value(m_languages)).value;
-    if (m_parser.isSet(m_badgeKeyGap))
-        given.badgeKeyGap = optionTable::readBadgeKeyGap(m_parser.value(m_badgeKeyGap)).value;
-    if (m_parser.isSet(m_badgePattern))
-        given.badgePattern = optionTable::readBadgePattern(m_parser.value(m_badgePattern)).value;
+    // --renderer over --software-render where both are given, as in the setting.
+    optionTable::forEachRow([&](const auto &row) {
+        if (const std::optional<QString> value = valueReadByTheTable(m_parser, row.name))
+            given.*row.given = row.read(*value).value;
+    });
     return given;
 }

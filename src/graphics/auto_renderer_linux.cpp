@@ -11,10 +11,7 @@ namespace {
 
 RendererChoice software(QString reason)
 {
-    return {.renderer = RendererChoice::Renderer::Software,
-            .reason = std::move(reason),
-            .took = {},
-            .unprobedDriver = std::nullopt};
+    return RendererChoice::decided(RendererChoice::Renderer::Software, std::move(reason));
 }
 
 // Mesa's reading of a boolean variable: 1, true or yes.
@@ -70,11 +67,7 @@ RendererChoice autoRenderer(const GraphicsMachine &machine)
     const QString driver = driverOf(machine, renderNodes);
     if (const std::optional<GraphicsProbeAnswer> answer =
             graphicsProbeMemory::recall(machine.probeMemory, driver))
-        return {.renderer = answer->software() ? RendererChoice::Renderer::Software
-                                               : RendererChoice::Renderer::Default,
-                .reason = answer->description() + QStringLiteral(", remembered for this driver"),
-                .took = {},
-                .unprobedDriver = std::nullopt};
+        return RendererChoice::probed(*answer, QStringLiteral("remembered for this driver"));
     return {.renderer = RendererChoice::Renderer::Software,
             .reason = QStringLiteral("this graphics driver is not probed yet: the software renderer until "
                                      "the probe answers"),

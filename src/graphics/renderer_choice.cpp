@@ -15,30 +15,33 @@ std::optional<RendererChoice> environmentChoice(const QProcessEnvironment &envir
         if (value.isEmpty())
             continue;
         const bool software = qstrcmp(name, "QT_QUICK_BACKEND") == 0 && value == QLatin1String("software");
-        return RendererChoice{
-            .renderer = software ? RendererChoice::Renderer::Software : RendererChoice::Renderer::Default,
-            .reason = QStringLiteral("the environment sets %1=%2").arg(QLatin1String(name), value),
-            .took = {},
-            .unprobedDriver = std::nullopt};
+        return RendererChoice::decided(
+            software ? RendererChoice::Renderer::Software : RendererChoice::Renderer::Default,
+            QStringLiteral("the environment sets %1=%2").arg(QLatin1String(name), value));
     }
     return std::nullopt;
 }
 
 } // namespace
 
+RendererChoice RendererChoice::decided(Renderer renderer, QString reason)
+{
+    return {.renderer = renderer, .reason = std::move(reason), .took = {}, .unprobedDriver = std::nullopt};
+}
+
+RendererChoice RendererChoice::probed(const GraphicsProbeAnswer &answer, const QString &kept)
+{
+    return decided(answer.software() ? Renderer::Software : Renderer::Default,
+                   QStringLiteral("%1, %2").arg(answer.description(), kept));
+}
+
 RendererChoice RendererChoice::choose(RendererSetting setting, const GraphicsMachine &machine)
 {
     switch (setting) {
     case RendererSetting::Software:
-        return {.renderer = Renderer::Software,
-                .reason = QStringLiteral("set to software"),
-                .took = {},
-                .unprobedDriver = std::nullopt};
+        return decided(Renderer::Software, QStringLiteral("set to software"));
     case RendererSetting::Gpu:
-        return {.renderer = Renderer::Default,
-                .reason = QStringLiteral("set to gpu"),
-                .took = {},
-                .unprobedDriver = std::nullopt};
+        return decided(Renderer::Default, QStringLiteral("set to gpu"));
     case RendererSetting::Auto:
         break;
     }

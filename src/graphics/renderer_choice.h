@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/graphics_machine.h"
+#include "graphics/graphics_probe_answer.h"
 #include "graphics/renderer_setting.h"
 
 #include <QString>
@@ -20,6 +21,11 @@ struct RendererChoice {
     /// The graphics driver that nothing tells about and no probe has answered for yet: the probe is to
     /// run for it in the background (GraphicsProbe), for the next start.
     std::optional<QString> unprobedDriver;
+
+    /// `renderer`, for `reason`, found without a probe still to run.
+    [[nodiscard]] static RendererChoice decided(Renderer renderer, QString reason);
+    /// What the probe's `answer` makes auto choose, with `kept` saying where the answer is kept.
+    [[nodiscard]] static RendererChoice probed(const GraphicsProbeAnswer &answer, const QString &kept);
 
     /// The setting's choice; for auto, what the environment asks for, or else what the machine has
     /// (autoRenderer()).

@@ -69,11 +69,15 @@ BadgeBurst::Step BadgeBurst::take(const QEvent &event)
     return Step::Other;
 }
 
-BadgeBurst::Step BadgeBurst::character(QChar typed, quint64 timestamp)
+bool BadgeBurst::followsWithinGap(quint64 timestamp) const
 {
     // An earlier timestamp than the last key's (a clock that wrapped) starts anew.
-    const bool withinGap =
-        !m_burst.isEmpty() && timestamp >= m_lastKey && timestamp - m_lastKey <= quint64(m_gap.count());
+    return !m_burst.isEmpty() && timestamp >= m_lastKey && timestamp - m_lastKey <= quint64(m_gap.count());
+}
+
+BadgeBurst::Step BadgeBurst::character(QChar typed, quint64 timestamp)
+{
+    const bool withinGap = followsWithinGap(timestamp);
     m_lastKey = timestamp;
     if (withinGap) {
         m_burst.append(typed);
@@ -85,8 +89,7 @@ BadgeBurst::Step BadgeBurst::character(QChar typed, quint64 timestamp)
 
 BadgeBurst::Step BadgeBurst::terminator(quint64 timestamp)
 {
-    const bool ends = m_burst.size() >= shortestRead && timestamp >= m_lastKey &&
-                      timestamp - m_lastKey <= quint64(m_gap.count());
+    const bool ends = m_burst.size() >= shortestRead && followsWithinGap(timestamp);
     if (!ends) {
         breakOff();
         return Step::Other;

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const QString &read() const { return m_read; }
 
 private:
+    /// Whether a key at `timestamp` comes within the gap of the burst's last one.
+    [[nodiscard]] bool followsWithinGap(quint64 timestamp) const;
     Step character(QChar typed, quint64 timestamp);
     Step terminator(quint64 timestamp);
     void breakOff();

@@ -83,9 +83,10 @@ QString describeRenderer(const TerminalOptions::InForce<RendererSetting> &settin
     if (choice.unprobedDriver) {
         const GraphicsProbeAnswer answer = GraphicsProbe::run();
         graphicsProbeMemory::remember(machine.probeMemory, *choice.unprobedDriver, answer);
-        choice.renderer =
-            answer.software() ? RendererChoice::Renderer::Software : RendererChoice::Renderer::Default;
-        choice.reason = answer.description() + QStringLiteral(", now remembered for this driver");
+        const RendererChoice found =
+            RendererChoice::probed(answer, QStringLiteral("now remembered for this driver"));
+        choice.renderer = found.renderer;
+        choice.reason = found.reason;
     }
     return QStringLiteral("%1 (auto, %2: %3; chosen in %4 ms)")
         .arg(choice.rendererName(), source, choice.reason,
