@@ -23,9 +23,10 @@
 #include <chrono>
 #include <memory>
 
+class QQuickWindow;
+
 /// The root: the API client, the feature controllers, the router, the toasts and the QML engine
 /// that shows the window. Everything here lives exactly as long as the application.
-class QQuickWindow;
 
 class App : public QObject {
     Q_OBJECT

@@ -90,8 +90,8 @@ int main(int argc, char *argv[])
              options.languages.value, options.badgeKeyGap.value, options.badgePattern.value);
     QObject::connect(&instance, &SingleInstance::activationRequested, &root, &App::bringToFront);
     // A driver that nothing tells about is probed once the window shows, for the next start.
-    GraphicsProbe probe;
+    std::optional<GraphicsProbe> probe;
     if (QQuickWindow *window = root.window(); window && renderer.unprobedDriver)
-        probe.rememberOnceShown(*window, machine.probeMemory, *renderer.unprobedDriver);
+        probe.emplace().rememberOnceShown(*window, machine.probeMemory, *renderer.unprobedDriver);
     return QGuiApplication::exec();
 }

@@ -7,9 +7,9 @@
 #include <QProcess>
 #include <QTimer>
 
-class QQuickWindow;
-
 #include <chrono>
+
+class QQuickWindow;
 
 /// Asks OpenGL, in a process of its own, which renderer it runs on: loading a driver costs about as much
 /// as the client's whole start-up, may hang or crash on a broken one, and keeps its memory; none of that

@@ -84,17 +84,17 @@ Reading<QStringList> readLanguages(const QVariant &stored)
                                   ? stored.toStringList()
                                   : stored.toString().split(u',');
     QStringList codes;
-    for (const QString &name : given) {
-        if (name.trimmed().isEmpty())
+    for (const QString &each : given) {
+        const QString name = each.trimmed();
+        if (name.isEmpty())
             continue;
-        const std::optional<carriedLanguages::Language> language = carriedLanguages::find(name.trimmed());
+        const std::optional<carriedLanguages::Language> language = carriedLanguages::find(name);
         if (!language)
             return {.value = std::nullopt,
-                    .refusal =
-                        QStringLiteral("\"%1\" is not a language this terminal carries; it takes "
-                                       "languages from %2, separated by commas, the site's default "
-                                       "first.")
-                            .arg(name.trimmed(), carriedLanguages::codes().join(QStringLiteral(", ")))};
+                    .refusal = QStringLiteral("\"%1\" is not a language this terminal carries; it takes "
+                                              "languages from %2, separated by commas, the site's default "
+                                              "first.")
+                                   .arg(name, carriedLanguages::codes().join(QStringLiteral(", ")))};
         if (!codes.contains(language->code))
             codes << language->code;
     }
